@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+std::string_view Trim(std::string_view text);
+
+/// Always at least one piece; empty pieces are kept.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// Takes the first character off a UTF-8 text that is not empty. A broken sequence gives U+FFFD.
+char32_t PopCharacter(std::string_view& text);
+
+std::size_t CountCharacters(std::string_view text);
+std::size_t CountUtf16Units(std::string_view text);
+
+} // namespace Engine

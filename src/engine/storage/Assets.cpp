@@ -1,0 +1,63 @@
+#include "engine/storage/Assets.h"
+
+#include <array>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/host/Files.h"
+
+namespace Engine::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Installed(std::string_view folder) {
+    return (ProgramFolder() / "../share/emberdelve" / folder).lexically_normal();
+}
+
+std::array<fs::path, 2>& Roots() {
+    static std::array roots{Installed("assets"), Installed("generated")};
+    return roots;
+}
+
+std::optional<fs::path> Search(std::string_view path) {
+    for (const fs::path& root : Roots()) {
+        if (std::error_code error; fs::is_regular_file(root / path, error)) return root / path;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SetRoot(const fs::path& folder) {
+    Roots().front() = folder.empty() ? Installed("assets") : fs::absolute(folder);
+}
+
+bool Exists(std::string_view path) {
+    return Search(path).has_value();
+}
+
+fs::path Locate(std::string_view path) {
+    if (auto file = Search(path)) return *file;
+    throw AssetError(fmt::format("{}: there is no such file in {}", path, Roots().front().string()));
+}
+
+std::string Read(std::string_view path) {
+    if (auto text = ReadPackagedFile(Locate(path))) return std::move(*text);
+    throw AssetError(fmt::format("{}: the file cannot be read", path));
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+    std::set<std::string> paths;
+    for (const fs::path& root : Roots()) {
+        std::error_code missingFolder;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missingFolder)) {
+            if (entry.path().extension() == extension)
+                paths.insert(entry.path().lexically_relative(root).generic_string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+} // namespace Engine::Assets
