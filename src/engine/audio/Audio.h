@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Interned.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Mixer;
+
+NAMED_ENUM(AudioTrack, Music, Effects, UI);
+
+/// What the game asked to hear. `Volume` is the clip's own, before its track's.
+struct Playback {
+    AudioClip Clip;
+    AudioTrack Track = AudioTrack::Effects;
+    float Volume = 1.0f;
+    bool IsLooped = false;
+
+    bool operator==(const Playback&) const = default;
+};
+
+/// The scene's sound. The clip "CoinPickup" is audio/CoinPickup.wav among the assets.
+///
+/// The music track streams one clip at a time. The other two have voices of their own, so a fight cannot silence a
+/// button, and however much plays at once the output does not clip. Sound goes on at any time scale.
+/// Without a device nothing is heard, and everything else behaves the same.
+class Audio final : public Singleton<Audio> {
+public:
+    enum class Output { Silent, Device };
+
+    /// A device that cannot be opened leaves the game silent.
+    explicit Audio(Output output = Output::Silent);
+    ~Audio() override;
+
+    bool HasDevice() const { return _mixer != nullptr; }
+
+    /// Playing "none" does nothing.
+    void Play(AudioClip clip, AudioTrack track, float volume = 1.0f) { Start({clip, track, volume, false}); }
+    void Loop(AudioClip clip, AudioTrack track, float volume = 1.0f) { Start({clip, track, volume, true}); }
+    void StopTrack(AudioTrack track);
+
+    /// From 0, which mutes the track, to 1. A change also reaches what is already playing.
+    float TrackVolume(AudioTrack track) const { return _trackVolumes[static_cast<std::size_t>(track)]; }
+    void SetTrackVolume(AudioTrack track, float volume);
+
+    /// The clip last started on the music track, or none once the track is stopped.
+    AudioClip Music() const { return _music; }
+
+    /// The latest plays, oldest first.
+    const std::deque<Playback>& Recent() const { return _recent; }
+
+    /// The clips named so far that have no file.
+    static std::vector<AudioClip> MissingClips();
+
+private:
+    void Update() override;
+    void Start(const Playback& playback);
+
+    std::unique_ptr<Mixer> _mixer;
+    std::array<float, 3> _trackVolumes{1.0f, 1.0f, 1.0f};
+    AudioClip _music;
+    std::deque<Playback> _recent;
+};
+
+} // namespace Engine

@@ -1,0 +1,168 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Assets.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferFrames = 512;
+
+constexpr int EffectVoices = 32;
+constexpr int UIVoices = 8;
+
+/// More copies of one clip than this are heard as a blur, so the oldest gives way.
+constexpr std::size_t MostCopies = 4;
+
+/// Copies that start this close together are heard as one louder sound, so only the first plays.
+constexpr double ShortestRepeat = 0.03;
+
+// Sound that starts or stops in mid-wave clicks.
+constexpr int EffectFadeMilliseconds = 40;
+constexpr int MusicFadeMilliseconds = 250;
+
+int GroupOf(AudioTrack track) {
+    return static_cast<int>(track);
+}
+
+int RepeatsOf(const Playback& playback) {
+    return playback.IsLooped ? -1 : 0;
+}
+
+/// Null for a missing file, which the loaders pass on.
+SDL_RWops* OpenFile(AudioClip clip) {
+    const std::string path = Mixer::PathOf(clip);
+    return Assets::Exists(path) ? SDL_RWFromFile(Assets::Locate(path).c_str(), "rb") : nullptr;
+}
+
+void ReportUnplayable(AudioClip clip) {
+    Log::Error("{} cannot be played: {}", Mixer::PathOf(clip), SDL_GetError());
+}
+
+void Limit(void* limiter, Uint8* bytes, int size) {
+    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+} // namespace
+
+struct Mixer::Stream {
+    Playback Sound;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Mix_LoadMUSType_RW(OpenFile(Sound.Clip), MUS_WAV, true),
+                                                              Mix_FreeMusic};
+};
+
+std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // Mixing in floats keeps a sum above full scale intact until the limiter sees it.
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
+            return std::unique_ptr<Mixer>(new Mixer(audio));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log::Warning("Playing without sound: {}", SDL_GetError());
+    return nullptr;
+}
+
+std::string Mixer::PathOf(AudioClip clip) {
+    return fmt::format("audio/{}.wav", clip.Name());
+}
+
+Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SampleRate), _voices(EffectVoices + UIVoices) {
+    Mix_AllocateChannels(EffectVoices + UIVoices);
+    Mix_GroupChannels(0, EffectVoices - 1, GroupOf(AudioTrack::Effects));
+    Mix_GroupChannels(EffectVoices, EffectVoices + UIVoices - 1, GroupOf(AudioTrack::UI));
+    Mix_SetPostMix(Limit, &_limiter);
+}
+
+Mixer::~Mixer() {
+    Mix_HaltMusic();
+    _stream.reset();
+    _samples.clear();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Play(const Playback& playback) {
+    if (playback.Track == AudioTrack::Music) {
+        Stop(AudioTrack::Music);
+        _waitingMusic = playback;
+    } else {
+        PlayEffect(playback);
+    }
+}
+
+void Mixer::Stop(AudioTrack track) {
+    if (track == AudioTrack::Music) {
+        _waitingMusic.reset();
+        Mix_FadeOutMusic(MusicFadeMilliseconds);
+    } else {
+        // A muted voice does not fade, so it is given the same time to live instead.
+        Mix_FadeOutGroup(GroupOf(track), EffectFadeMilliseconds);
+        for (int voice = 0; voice < std::ssize(_voices); ++voice) {
+            if (_voices[voice].Sound.Track == track) Mix_ExpireChannel(voice, EffectFadeMilliseconds);
+        }
+    }
+}
+
+void Mixer::RefreshVolumes() {
+    if (_stream) Mix_VolumeMusic(LevelOf(_stream->Sound));
+    for (int voice = 0; voice < std::ssize(_voices); ++voice) Mix_Volume(voice, LevelOf(_voices[voice].Sound));
+}
+
+void Mixer::StartWaitingMusic() {
+    if (!_waitingMusic || Mix_PlayingMusic()) return;
+    _stream = std::make_unique<Stream>(Stream{*_waitingMusic});
+    _waitingMusic.reset();
+    if (!_stream->File) return ReportUnplayable(_stream->Sound.Clip);
+    Mix_VolumeMusic(LevelOf(_stream->Sound));
+    Mix_FadeInMusic(_stream->File.get(), RepeatsOf(_stream->Sound), MusicFadeMilliseconds);
+}
+
+void Mixer::PlayEffect(const Playback& playback) {
+    Mix_Chunk* samples = SamplesOf(playback.Clip);
+    if (!samples) return;
+
+    const std::vector<int> copies = VoicesOf(playback.Clip);
+    if (!copies.empty() && Time::RealNow() - _voices[copies.back()].StartTime < ShortestRepeat) return;
+    if (copies.size() >= MostCopies) Mix_FadeOutChannel(copies.front(), EffectFadeMilliseconds);
+
+    // The oldest is asked for first, because it may fall silent between the two questions.
+    const int oldest = Mix_GroupOldest(GroupOf(playback.Track));
+    const int free = Mix_GroupAvailable(GroupOf(playback.Track));
+    const int voice = free >= 0 ? free : oldest;
+    _voices[voice] = {playback, Time::RealNow()};
+    Mix_HaltChannel(voice);
+    Mix_Volume(voice, LevelOf(playback));
+    Mix_PlayChannel(voice, samples, RepeatsOf(playback));
+}
+
+Mix_Chunk* Mixer::SamplesOf(AudioClip clip) {
+    const auto [entry, isNew] = _samples.try_emplace(clip.Index(), nullptr, Mix_FreeChunk);
+    Samples& samples = entry->second;
+    if (isNew) samples.reset(Mix_LoadWAV_RW(OpenFile(clip), true));
+    if (isNew && !samples) ReportUnplayable(clip);
+    return samples.get();
+}
+
+std::vector<int> Mixer::VoicesOf(AudioClip clip) const {
+    std::vector<int> voices;
+    for (int voice = 0; voice < std::ssize(_voices); ++voice) {
+        if (_voices[voice].Sound.Clip == clip && Mix_Playing(voice) && Mix_FadingChannel(voice) != MIX_FADING_OUT)
+            voices.push_back(voice);
+    }
+    std::ranges::sort(voices, {}, [this](int voice) { return _voices[voice].StartTime; });
+    return voices;
+}
+
+int Mixer::LevelOf(const Playback& playback) const {
+    return RoundToInt(Clamp01(playback.Volume) * _audio.TrackVolume(playback.Track) * MIX_MAX_VOLUME);
+}
+
+} // namespace Engine

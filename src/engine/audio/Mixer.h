@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// The open sound device behind `Audio`. An effect is read when it is first played; music is streamed.
+class Mixer {
+public:
+    /// Null when there is no device.
+    static std::unique_ptr<Mixer> Open(const Audio& audio);
+    static std::string PathOf(AudioClip clip);
+
+    ~Mixer();
+
+    void Play(const Playback& playback);
+    void Stop(AudioTrack track);
+    void RefreshVolumes();
+
+    /// New music waits until the old has faded out.
+    void StartWaitingMusic();
+
+private:
+    struct Stream;
+    using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+    struct Voice {
+        Playback Sound;
+        double StartTime = 0.0;
+    };
+
+    explicit Mixer(const Audio& audio);
+
+    void PlayEffect(const Playback& playback);
+    Mix_Chunk* SamplesOf(AudioClip clip);
+
+    /// The voices that are sounding a clip, oldest first.
+    std::vector<int> VoicesOf(AudioClip clip) const;
+    int LevelOf(const Playback& playback) const;
+
+    const Audio& _audio;
+    Limiter _limiter;
+    std::vector<Voice> _voices;
+    std::unordered_map<std::size_t, Samples> _samples;
+    std::unique_ptr<Stream> _stream;
+    std::optional<Playback> _waitingMusic;
+};
+
+} // namespace Engine
