@@ -79,7 +79,7 @@ private:
     /// After `Node::WatchTransform`: the world transform has changed since it was last read. Only take note here.
     virtual void OnMoved() {}
 
-    // Sent to the components of a collider's node, and of its body's node.
+    // Sent to the components of a collider's node. `Collider` says when.
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
