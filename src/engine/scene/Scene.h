@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Painter;
+
 /// The tree of nodes and the frame that drives it. There is one at a time, and it needs no window: the host, or a
 /// test, hands it each frame's input. Nothing of a scene survives it, so the next one starts clean.
 class Scene {
@@ -20,6 +22,9 @@ public:
         Signal<> Animation; ///< After `Update`, routines, timers and tweens.
         Signal<> Layout;    ///< After `LateUpdate`.
         Signal<> Commit;    ///< Last, after destruction.
+
+        /// Outside the frame, and only when a screen draws it: over the finished world.
+        Signal<Painter&> Overlay;
     };
 
     /// `first` gives the wall clock and the screen's size as they are while the scene is built.
