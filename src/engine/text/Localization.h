@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/FlatMap.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+NAMED_ENUM(Language, English, Vietnamese);
+
+/// What stands for each "{name}" in a translation.
+using TextParameters = FlatMap<std::string, std::string>;
+
+/// Turns terms into the player's language:
+///     Localization::Translate("Shop/Price", {{"value", "30"}});
+/// Translations are the flat tables in locale/<Language>/*.json among the assets. A term without one reads as itself.
+/// The language is remembered in a file of its own in the data folder, when the scene has one.
+class Localization final : public Singleton<Localization> {
+public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    Localization();
+
+    static Language CurrentLanguage() { return Instance()._language; }
+    static void SetCurrentLanguage(Language language);
+
+    static bool HasTerm(std::string_view term);
+
+    /// A parameter that is not given stays as it is written, and values are never searched for more parameters.
+    static std::string Translate(std::string_view term, const TextParameters& parameters = {});
+
+    /// Throws `AssetError` for a broken file, or for a term that is defined twice.
+    static Table Load(Language language);
+
+    /// One line for each term that a language lacks, whose parameters differ, or that the font cannot draw.
+    static std::vector<std::string> Validate(const std::function<bool(char32_t)>& hasGlyph);
+    static std::vector<std::string> Validate(const FlatMap<Language, Table>& tables,
+                                             const std::function<bool(char32_t)>& hasGlyph);
+
+    Signal<> OnLanguageChanged;
+
+private:
+    Language _language = Language::English;
+    Table _table;
+};
+
+} // namespace Engine

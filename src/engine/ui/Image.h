@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+/// A sprite, as large as fits in the widget without being distorted. With no sprite it shows only its skin.
+class Image final : public Widget {
+public:
+    enum class FillMethod { Horizontal, Vertical, Radial };
+
+    Engine::Sprite Sprite;
+    Color Tint = Palette::White;
+
+    /// Covers the whole widget, whatever the sprite's shape.
+    bool Stretches = false;
+
+    /// The share that shows: from the left, from the bottom, or clockwise from the top.
+    float FillAmount = 1.0f;
+    FillMethod Fill = FillMethod::Horizontal;
+
+private:
+    void Draw(Brush& brush) const override;
+};
+
+} // namespace Engine

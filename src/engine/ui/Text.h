@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/text/Localization.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+struct TextStyle {
+    float Size = 22.0f;
+    Engine::Color Color = Palette::Paper;
+
+    /// Of the lines. They are always centred from top to bottom.
+    enum Align Align = Align::Start;
+
+    /// The width of an ink outline, for a text that stands on the world.
+    float Outline = 0.0f;
+    bool Wraps = true;
+
+    /// Where it has too little room, a text shrinks down to this share of its size.
+    float LeastScale = 0.7f;
+
+    /// Shows tags as they are written, for anything that a player or a server typed.
+    bool IsLiteral = false;
+
+    // Variations: Theme::Body.Centred().In(Palette::Gold)
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle In(Engine::Color color) const { return With(&TextStyle::Color, color); }
+    constexpr TextStyle Left() const { return With(&TextStyle::Align, Align::Start); }
+    constexpr TextStyle Centred() const { return With(&TextStyle::Align, Align::Centre); }
+    constexpr TextStyle Right() const { return With(&TextStyle::Align, Align::End); }
+    constexpr TextStyle Outlined(float width = 3.0f) const { return With(&TextStyle::Outline, width); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::Wraps, false); }
+    constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
+    constexpr TextStyle Literal() const { return With(&TextStyle::IsLiteral, true); }
+
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+};
+
+/// Words on the canvas, with the tags of `RichText`. It shows either what it was given or the translation of a term,
+/// whichever was set last. A translation follows the language and its parameters.
+class Text final : public Widget {
+public:
+    TextStyle Style;
+
+    void SetText(std::string_view text);
+
+    /// Forgets the parameters of the term before.
+    void SetTerm(std::string_view term, TextParameters parameters = {});
+    void SetParameter(const std::string& name, std::string value);
+
+    /// Empty unless the text is a translation.
+    const std::string& Term() const { return _term; }
+
+    /// What is shown, with its tags and without.
+    const std::string& Content() const { return _content; }
+    std::string PlainText() const;
+
+    /// Shows the present text a character at a time, on real time. It takes all its room from the start.
+    void Typewrite(float charactersPerSecond);
+    bool IsTypewriting() const;
+
+    /// It does not fit even at its smallest.
+    bool IsCutOff() const;
+
+    /// Its term has no translation, or the translation has a parameter that was never set.
+    bool IsRawTerm() const;
+
+private:
+    friend class Canvas;
+
+    Extent MeasureWidth() override;
+    Extent MeasureHeight(float width) override;
+    void OnSized() override;
+    void Draw(Brush& brush) const override;
+
+    void Translate();
+    void Show(std::string_view content);
+    void Parse();
+    std::size_t TypedCount() const;
+
+    std::string _content;
+    std::string _term;
+    TextParameters _parameters;
+
+    RichText _rich;
+    bool _isParsed = false;
+    bool _wasLiteral = false;
+    float _fittedSize = 0.0f;
+
+    double _typingSince = 0.0;
+    float _typingSpeed = 0.0f;
+};
+
+/// A text that is meant to show a term. It is also its own set of parameters.
+using LocalizedText = Text;
+
+} // namespace Engine
