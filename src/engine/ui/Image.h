@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// A sprite, as large as fits in the widget without being distorted. With no sprite it shows only its skin.
 class Image final : public Widget {
 public:
@@ -11,6 +13,9 @@ public:
 
     Engine::Sprite Sprite;
     Color Tint = Palette::White;
+
+    /// In place of the sprite, what a camera sees. It covers the whole widget.
+    Ref<Camera> Picture;
 
     /// Covers the whole widget, whatever the sprite's shape.
     bool Stretches = false;

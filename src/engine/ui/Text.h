@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-struct TextStyle {
+struct LabelStyle {
     float Size = 22.0f;
     Engine::Color Color = Palette::Paper;
 
@@ -24,19 +24,19 @@ struct TextStyle {
     bool IsLiteral = false;
 
     // Variations: Theme::Body.Centred().In(Palette::Gold)
-    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-    constexpr TextStyle In(Engine::Color color) const { return With(&TextStyle::Color, color); }
-    constexpr TextStyle Left() const { return With(&TextStyle::Align, Align::Start); }
-    constexpr TextStyle Centred() const { return With(&TextStyle::Align, Align::Centre); }
-    constexpr TextStyle Right() const { return With(&TextStyle::Align, Align::End); }
-    constexpr TextStyle Outlined(float width = 3.0f) const { return With(&TextStyle::Outline, width); }
-    constexpr TextStyle OneLine() const { return With(&TextStyle::Wraps, false); }
-    constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
-    constexpr TextStyle Literal() const { return With(&TextStyle::IsLiteral, true); }
+    constexpr LabelStyle Sized(float size) const { return With(&LabelStyle::Size, size); }
+    constexpr LabelStyle In(Engine::Color color) const { return With(&LabelStyle::Color, color); }
+    constexpr LabelStyle Left() const { return With(&LabelStyle::Align, Align::Start); }
+    constexpr LabelStyle Centred() const { return With(&LabelStyle::Align, Align::Centre); }
+    constexpr LabelStyle Right() const { return With(&LabelStyle::Align, Align::End); }
+    constexpr LabelStyle Outlined(float width = 3.0f) const { return With(&LabelStyle::Outline, width); }
+    constexpr LabelStyle OneLine() const { return With(&LabelStyle::Wraps, false); }
+    constexpr LabelStyle Wrapped() const { return With(&LabelStyle::Wraps, true); }
+    constexpr LabelStyle Literal() const { return With(&LabelStyle::IsLiteral, true); }
 
     template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
+    constexpr LabelStyle With(T LabelStyle::*field, T value) const {
+        LabelStyle changed = *this;
         changed.*field = value;
         return changed;
     }
@@ -46,7 +46,7 @@ struct TextStyle {
 /// whichever was set last. A translation follows the language and its parameters.
 class Text final : public Widget {
 public:
-    TextStyle Style;
+    LabelStyle Style;
 
     void SetText(std::string_view text);
 

@@ -8,12 +8,12 @@ namespace Engine::Theme {
 /// The least that a thumb can hit.
 inline constexpr float TouchSize = 64.0f;
 
-inline constexpr TextStyle Title{.Size = 44, .Align = Align::Centre, .Outline = 4, .Wraps = false};
-inline constexpr TextStyle Heading{.Size = 28, .Align = Align::Centre};
-inline constexpr TextStyle Body{.Size = 22};
-inline constexpr TextStyle Caption{.Size = 20, .Color = Palette::Muted};
-inline constexpr TextStyle Number{.Size = 22, .Align = Align::End, .Wraps = false};
-inline constexpr TextStyle Hud{.Size = 22, .Align = Align::Centre, .Outline = 3, .Wraps = false};
+inline constexpr LabelStyle Title{.Size = 44, .Align = Align::Centre, .Outline = 4, .Wraps = false};
+inline constexpr LabelStyle Heading{.Size = 28, .Align = Align::Centre};
+inline constexpr LabelStyle Body{.Size = 22};
+inline constexpr LabelStyle Caption{.Size = 20, .Color = Palette::Muted};
+inline constexpr LabelStyle Number{.Size = 22, .Align = Align::End, .Wraps = false};
+inline constexpr LabelStyle Hud{.Size = 22, .Align = Align::Centre, .Outline = 3, .Wraps = false};
 
 inline constexpr Skin Panel{.Fill = Palette::Panel, .Radius = 20, .OutlineWidth = 3, .EdgeWidth = 3, .Shadow = 6};
 inline constexpr Skin Card{.Fill = Color::Hex(0x443965), .Radius = 14, .OutlineWidth = 3};

@@ -94,10 +94,10 @@ DialogParts Dialog(Node& parent, Name name, Term title, const Layout& layout = {
 // Texts and pictures.
 
 /// Shows a term, which may be left empty and set later.
-Text& Label(Node& parent, Name name, Term term, const TextStyle& style = Theme::Body, const Layout& layout = {});
+Text& Label(Node& parent, Name name, Term term, const LabelStyle& style = Theme::Body, const Layout& layout = {});
 
 /// Shows a text as it is given: a number, or a name.
-Text& Value(Node& parent, Name name, std::string_view text = {}, const TextStyle& style = Theme::Number,
+Text& Value(Node& parent, Name name, std::string_view text = {}, const LabelStyle& style = Theme::Number,
             const Layout& layout = {});
 
 /// A word on a small coloured capsule, which is its `Skin.Fill`.
