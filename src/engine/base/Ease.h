@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/NamedEnum.h"
+
 namespace Engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack };
+NAMED_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack);
 
 /// Reshapes a progress from 0 to 1. Both ends stay where they are.
 float Eased(Ease ease, float t);
