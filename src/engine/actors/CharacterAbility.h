@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Something a character can do, on the character's own node. A subclass that overrides `OnCreate` calls this one first.
+/// Something a character can do, on the character's own node. A subclass that overrides `OnCreate` calls this one
+/// first.
 class CharacterAbility : public Component {
 protected:
     void OnCreate() override;

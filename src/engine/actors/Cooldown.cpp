@@ -1,5 +1,7 @@
 #include "engine/actors/Cooldown.h"
 
+#include <utility>
+
 #include "engine/scene/Time.h"
 
 namespace Engine {

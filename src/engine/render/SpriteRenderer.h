@@ -36,6 +36,9 @@ public:
 
     Color Outline = Palette::Clear;
 
+    /// Multiplies `Tint`. It is the animator's, so that a clip and the game's own fades never undo each other.
+    Color ClipTint;
+
 private:
     Rect Bounds() const override;
     void Draw(Painter& painter, const View& view) const override;
