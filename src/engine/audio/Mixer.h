@@ -25,6 +25,9 @@ public:
     /// New music waits until the old has faded out.
     void StartWaitingMusic();
 
+    /// The voices that are sounding a clip, oldest first.
+    std::vector<int> VoicesOf(AudioClip clip) const;
+
 private:
     struct Stream;
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
@@ -38,9 +41,6 @@ private:
 
     void PlayEffect(const Playback& playback);
     Mix_Chunk* SamplesOf(AudioClip clip);
-
-    /// The voices that are sounding a clip, oldest first.
-    std::vector<int> VoicesOf(AudioClip clip) const;
     int LevelOf(const Playback& playback) const;
 
     const Audio& _audio;

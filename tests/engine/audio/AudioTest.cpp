@@ -1,0 +1,103 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/TestScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Mixer.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+const AudioClip Coin("CoinPickup");
+const AudioClip Click("ButtonClick");
+const AudioClip Theme("MenuMusic");
+
+Audio& AddAudio(Scene& scene, const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, true);
+    return scene.Root().Add<Audio>(Audio::Output::Device);
+}
+
+TEST(Audio, KeepsTheSameStateWithAndWithoutADevice) {
+    for (const bool hasDevice : {true, false}) {
+        TestScene scene;
+        Audio& audio = AddAudio(scene, hasDevice ? "dummy" : "absent");
+        ASSERT_EQ(audio.HasDevice(), hasDevice);
+
+        audio.Loop(Theme, AudioTrack::Music, 0.5f);
+        audio.Play({}, AudioTrack::Effects);
+        audio.Play(Coin, AudioTrack::Effects, 0.8f);
+        audio.SetTrackVolume(AudioTrack::Effects, 7.0f);
+        audio.SetTrackVolume(AudioTrack::Music, 0.0f);
+        audio.StopTrack(AudioTrack::Effects);
+        scene.Step();
+
+        EXPECT_THAT(audio.Recent(), ElementsAre(Playback{Theme, AudioTrack::Music, 0.5f, true},
+                                                Playback{Coin, AudioTrack::Effects, 0.8f, false}));
+        EXPECT_EQ(audio.TrackVolume(AudioTrack::Effects), 1.0f);
+        EXPECT_EQ(audio.TrackVolume(AudioTrack::Music), 0.0f);
+        EXPECT_EQ(audio.Music(), Theme);
+
+        audio.StopTrack(AudioTrack::Music);
+        EXPECT_FALSE(audio.Music());
+    }
+}
+
+TEST(Audio, AClipWithoutAFileIsListedAndPlaysAsSilence) {
+    TestScene scene;
+    Audio& audio = AddAudio(scene, "dummy");
+    const AudioClip missing("NoSuchClip");
+
+    audio.Play(missing, AudioTrack::UI);
+    audio.Loop(missing, AudioTrack::Music);
+    scene.Step();
+
+    EXPECT_THAT(Audio::MissingClips(), testing::Contains(missing));
+    EXPECT_THAT(Audio::MissingClips(), testing::Not(testing::Contains(Coin)));
+}
+
+TEST(Mixer, AFloodOfEffectsThinsItselfAndLeavesTheButtonsAlone) {
+    TestScene scene;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
+    // Looped, so that nothing ends by itself however slowly the test runs.
+    const auto play = [&](AudioClip clip, AudioTrack track) { mixer->Play({clip, track, 1.0f, true}); };
+    play(Click, AudioTrack::UI);
+
+    for (int i = 0; i < 10; ++i) play(Coin, AudioTrack::Effects);
+    EXPECT_EQ(mixer->VoicesOf(Coin).size(), 1u);
+
+    for (int i = 0; i < 10; ++i) {
+        scene.Run(0.05f);
+        play(Coin, AudioTrack::Effects);
+    }
+    EXPECT_EQ(mixer->VoicesOf(Coin).size(), 4u);
+
+    for (int i = 0; i < 10; ++i) {
+        scene.Run(0.05f);
+        for (const char* name : {"Sword", "Axe", "Hammer", "Spear", "Projectile", "Lightning", "Beam", "Ice"})
+            play(AudioClip(fmt::format("{}Attack", name)), AudioTrack::Effects);
+    }
+    play(AudioClip("LevelUp"), AudioTrack::Effects);
+    EXPECT_EQ(mixer->VoicesOf(AudioClip("LevelUp")).size(), 1u);
+    EXPECT_EQ(mixer->VoicesOf(Click).size(), 1u);
+}
+
+TEST(Limiter, HoldsALoudBurstUnderTheCeilingAndThenLetsGo) {
+    constexpr int SampleRate = 1000;
+    std::vector<float> samples(4 * SampleRate, 0.5f);
+    std::fill_n(samples.begin() + 100, 100, -6.0f);
+
+    Limiter(SampleRate).Process(samples);
+
+    EXPECT_EQ(samples[99], 0.5f);
+    EXPECT_FLOAT_EQ(std::ranges::min(samples), -Limiter::Ceiling);
+    EXPECT_LT(samples[200], 0.1f);
+    EXPECT_NEAR(samples.back(), 0.5f, 1e-3f);
+}
+
+} // namespace
+} // namespace Engine
