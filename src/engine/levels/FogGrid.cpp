@@ -45,7 +45,8 @@ bool FogGrid::Advance(Wave& wave) {
     wave.Radius += WaveSpeed * Time::Delta();
     bool hasPassed = true;
     for (const Vec2i cell : wave.Cells) {
-        const float left = InverseLerp(wave.Radius - WaveFrontWidth, wave.Radius, Distance(wave.Origin, CentreOf(cell)));
+        const float left =
+            InverseLerp(wave.Radius - WaveFrontWidth, wave.Radius, Distance(wave.Origin, CentreOf(cell)));
         _density->Set(cell, std::min(DensityAt(cell), left));
         hasPassed = hasPassed && left <= 0.0f;
     }

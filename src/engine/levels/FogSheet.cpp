@@ -28,10 +28,12 @@ void FogSheet::Draw(Painter& painter, const View& view) const {
 void FogSheet::DrawThinCell(Painter& painter, const View& view, Vec2i cell) const {
     const auto cornerAt = [&](Vec2i point) {
         const CellGrid<float>& grid = *Density;
-        const float density = std::max({grid[point], grid[point + West], grid[point + South], grid[point + South + West]});
+        const float density =
+            std::max({grid[point], grid[point + West], grid[point + South], grid[point + South + West]});
         return Corner{view.ToScreen(point.ToVec2()), Tint.WithAlpha(Tint.A * density)};
     };
-    const std::array corners{cornerAt(cell), cornerAt(cell + East), cornerAt(cell + East + North), cornerAt(cell + North)};
+    const std::array corners{cornerAt(cell), cornerAt(cell + East), cornerAt(cell + East + North),
+                             cornerAt(cell + North)};
     if (std::ranges::any_of(corners, [](const Corner& corner) { return corner.Tint.A > 0.0f; }))
         painter.Quad({}, corners);
 }

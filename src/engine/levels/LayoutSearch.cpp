@@ -195,7 +195,8 @@ std::optional<Layout> LayoutSearch::Result() const {
         layout[room.Room] = {room.Template, room.Origin, _description.Rooms[room.Room].Kind};
         for (const Exit& entry : room.Entries) {
             const int corridor = static_cast<int>(_description.Rooms.size()) + entry.Corridor;
-            layout[corridor] = {entry.Template, entry.Origin, _description.Corridors[entry.Corridor].Between.Kind, true};
+            layout[corridor] = {entry.Template, entry.Origin, _description.Corridors[entry.Corridor].Between.Kind,
+                                true};
             Join(layout, corridor, entry.Near, entry.Room);
             Join(layout, corridor, entry.Far, room.Room);
         }
