@@ -134,10 +134,10 @@ std::vector<LayoutSearch::Exit> LayoutSearch::FindExits(const Placement& from, i
     _random.Shuffle(doors);
 
     std::vector<Exit> exits;
-    for (const RoomTemplate* candidate : _description.Corridors[corridor].Between.Candidates) {
-        const std::vector<DoorLine>& ends = candidate->Doors();
-        for (const DoorLine& door : doors) {
-            const DoorLine near = door.Moved(from.Origin).Opposite();
+    for (const DoorLine& door : doors) {
+        const DoorLine near = door.Moved(from.Origin).Opposite();
+        for (const RoomTemplate* candidate : _description.Corridors[corridor].Between.Candidates) {
+            const std::vector<DoorLine>& ends = candidate->Doors();
             for (std::size_t end = 0; end < 2; ++end) {
                 if (ends.at(end).Facing != near.Facing) continue;
                 const Vec2i origin = near.From - ends[end].From;
