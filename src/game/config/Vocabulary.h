@@ -207,4 +207,8 @@ NAMED_ENUM(LayoutPositionType, BottomLeft = 5, MiddleTop = 10);
 NAMED_ENUM(RewardVideoAdType, None = 0, ReviveOnce = 5, X2RewardsRecapDungeon = 10);
 NAMED_ENUM(SignInType, Normal = 0, Upload = 5, Download = 10, EndlessLeaderboard = 15);
 
+/// The parts of the HUD that the player can move and resize (`SettingManager::UIType`).
+NAMED_ENUM(HudElementType, BossHPBar = 10, ShopPanel = 15, StatisticPanel = 20, PowerupPanel = 25, InventoryPanel = 30,
+           StatsPanel = 35, StationaryMovementJoystick = 40, DashButton = 45);
+
 } // namespace MyScript

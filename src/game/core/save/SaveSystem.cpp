@@ -1,0 +1,192 @@
+#include "game/core/save/SaveSystem.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/UserFile.h"
+#include "game/core/events/FlowEvents.h"
+#include "game/core/save/SaveReader.h"
+#include "game/core/save/SaveWriter.h"
+
+namespace MyScript {
+namespace {
+
+constexpr int LastAttempt = 10;
+
+std::string TagOf(SaveDataType type) {
+    return fmt::format("MyScript.Save.SaveSystem+{}Data,Emberdelve", type);
+}
+
+} // namespace
+
+SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
+
+void SaveSystem::OnCreate() {
+    Engine::Scene::Current().On().Commit.Connect(*this, [this] { _files.Commit(); });
+}
+
+std::string SaveSystem::GetKey(SaveDataType type) {
+    switch (type) {
+        case SaveDataType::Currency: return "Currency Data";
+        case SaveDataType::PermanentBuff: return "Permanent Buff Data";
+        case SaveDataType::Setting: return "Setting Data";
+        case SaveDataType::Statistic: return "Statistic Data";
+        case SaveDataType::Difficulty: return "Difficulty Data";
+        case SaveDataType::CharacterExperience: return "Character Experience Data";
+        case SaveDataType::Quest: return "Quest Data";
+        case SaveDataType::Achievement: return "Achievement Data";
+        case SaveDataType::PowerupCard: return "Powerup Card Data";
+        case SaveDataType::TimedEvent: return "Timed Event Data";
+        case SaveDataType::Server: return "Server Data";
+    }
+    return {};
+}
+
+void SaveSystem::WithSlot(SaveDataType type, const auto& visit) {
+    const auto visitIfMatching = [&]<class Record>(Slot<Record>& slot) {
+        if (Record::DataType == type) visit(slot);
+    };
+    std::apply([&](auto&... slots) { (visitIfMatching(slots), ...); }, _slots);
+}
+
+void SaveSystem::Save(SaveDataType type, bool isForceSave) {
+    SaveSystem& self = Instance();
+    self.WithSlot(type, [&](const auto& slot) {
+        if (slot.Owner.IsAlive() && self.AllowsSave(type, isForceSave)) self.SaveData(slot, slot.Get());
+    });
+}
+
+bool SaveSystem::AllowsSave(SaveDataType type, bool isForceSave) {
+    // Applying one record makes owners save others, which would overwrite downloaded files that are still to be read.
+    if (!isForceSave && (!_isSavable || _isLoading)) return false;
+
+    Lock* lock = _locks.Find(type);
+    if (lock && !std::exchange(lock->HasDroppedSave, true)) {
+        Engine::Log::Alert(fmt::format("\"{}\" could not be loaded, so it is not being saved", GetKey(type)));
+    }
+    return !lock;
+}
+
+template <class Record>
+void SaveSystem::SaveData(const Slot<Record>& slot, Record record) {
+    const std::string key = GetKey(Record::DataType);
+    _files.Write(key, SaveWriter::FileText(key, TagOf(Record::DataType), std::move(record), slot.OtherKeys));
+    if (!Engine::Scene::Current().IsInFrame()) _files.Commit();
+}
+
+void SaveSystem::Load() {
+    SaveSystem& self = Instance();
+    self._isLoading = true;
+    for (const SaveDataType type : Engine::Members<SaveDataType>()) Load(type);
+    Events::SaveOnLoaded::Trigger();
+
+    self._isLoading = false;
+    self._isSavable = true;
+    Events::SaveOnAfterLoaded::Trigger();
+}
+
+void SaveSystem::Load(SaveDataType type, int count) {
+    Instance()._locks.Erase(type);
+    Instance().WithSlot(type, [&](auto& slot) { Instance().LoadWithRetries(slot, count); });
+}
+
+template <class Record>
+void SaveSystem::LoadWithRetries(Slot<Record>& slot, int count) {
+    // What is set aside must stay the player's own file, and not become a default that the owner refused after it.
+    for (bool hasSetAside = false; count <= LastAttempt; ++count) {
+        if (count == LastAttempt) Save(Record::DataType);
+
+        bool isDefault = false;
+        try {
+            const std::optional<Record> stored = LoadData(slot);
+            isDefault = !stored;
+            if (slot.Owner.IsAlive()) slot.Set(stored ? *stored : slot.Default());
+            return;
+        } catch (const std::exception& error) {
+            Discard(Record::DataType, !isDefault && !std::exchange(hasSetAside, true), error.what());
+        }
+    }
+}
+
+/// Absent when the default has to stand in. It is then written, unless there is a file that cannot be read.
+template <class Record>
+std::optional<Record> SaveSystem::LoadData(Slot<Record>& slot) {
+    if (_locks.Contains(Record::DataType)) return std::nullopt;
+
+    const std::string key = GetKey(Record::DataType);
+    const auto read = [&]() -> std::optional<Record> {
+        const std::string text = _files.Read(key).value_or("{}");
+        const SaveReader file(text, key);
+        slot.OtherKeys = file.OtherKeys();
+        if (!file.HasKey()) return std::nullopt;
+        return file.Read(TagOf(Record::DataType), slot.Default());
+    };
+
+    try {
+        if (auto record = read()) {
+            Engine::Log::Info("Key Exists : {}", key);
+            return record;
+        }
+        if (_files.RestoreBackup(key)) {
+            Engine::Log::Info("Restore Backup, Key : {}", key);
+            if (auto record = read()) return record;
+        }
+        Engine::Log::Info("Backup Not Found, Key : {}", key);
+        SaveData(slot, slot.Default());
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}", error.what());
+        _locks[Record::DataType] = {};
+    }
+    return std::nullopt;
+}
+
+void SaveSystem::Discard(SaveDataType type, bool isWorthKeeping, std::string_view problem) {
+    if (_locks.Contains(type)) return;
+
+    const std::string key = GetKey(type);
+    try {
+        if (!isWorthKeeping) return _files.Delete(key);
+        _files.SetAside(key);
+        Engine::Log::Alert(fmt::format("\"{0}\" was set aside as \"{0}.damaged\": {1}", key, problem));
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}", error.what());
+        _locks[type] = {};
+    }
+}
+
+std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
+    if (!Instance()._locks.empty()) return std::nullopt;
+
+    SaveSnapshot snapshot;
+    try {
+        for (const SaveDataType type : Engine::Members<SaveDataType>()) {
+            auto text = Instance()._files.Read(GetKey(type));
+            if (!text) return std::nullopt;
+            snapshot[GetKey(type)] = std::move(*text);
+        }
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+    return snapshot;
+}
+
+bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
+    try {
+        SaveSnapshot records;
+        for (const SaveDataType type : Engine::Members<SaveDataType>()) {
+            const std::string key = GetKey(type);
+            const std::string* text = snapshot.Find(key);
+            if (!text) continue;
+            Instance().WithSlot(type, [&](auto& slot) { SaveReader(*text, key).Read(TagOf(type), slot.Default()); });
+            records[key] = *text;
+        }
+        Instance()._files.ReplaceAll(records);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Error("the download was not taken: {}", error.what());
+        return false;
+    }
+}
+
+} // namespace MyScript

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <tuple>
+
+#include "engine/scene/Component.h"
+#include "game/core/save/SaveFiles.h"
+#include "game/core/save/SaveRecords.h"
+
+namespace MyScript {
+
+/// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and
+/// saves after every lasting change:
+///
+///     SaveSystem::Own<CurrencyData>(*this);
+///     SaveSystem::Save(SaveDataType::Currency);
+///
+/// Saving never throws, and is cheap enough for every hit: a frame's saves reach the files once, at its end.
+/// An owner refuses a loaded record by throwing. That file is then set aside, and the owner gets the default.
+class SaveSystem final : public Engine::Singleton<SaveSystem> {
+public:
+    SaveSystem();
+
+    /// The owner has `Record GetSaveData()` and `void SetSaveData(const Record&)`, static or not. Where the default
+    /// depends on the owner's tables, it also has `Record GetDefaultSaveData()`.
+    template <class Record, class Owner>
+    static void Own(Owner& owner) {
+        Own<Record>(
+            owner, [&owner] { return owner.GetSaveData(); },
+            [&owner](const Record& record) { owner.SetSaveData(record); });
+    }
+
+    /// For operations with other names: Own<QuestData>(*this, GetQSaveData, SetQSaveData).
+    template <class Record, class Owner>
+    static void Own(Owner& owner, std::function<Record()> get, std::function<void(const Record&)> set) {
+        auto& slot = std::get<Slot<Record>>(Instance()._slots);
+        slot.Owner = owner.Id();
+        slot.Get = std::move(get);
+        slot.Set = std::move(set);
+        if constexpr (HasOwnersDefault<Record>) slot.GetDefault = [&owner] { return owner.GetDefaultSaveData(); };
+    }
+
+    /// False until the first full load is over.
+    static bool IsSavable() { return Instance()._isSavable; }
+
+    /// Unless it is forced, a save is dropped before the first full load and during every one.
+    static void Save(SaveDataType type, bool isForceSave = false);
+
+    template <class Record>
+    static void Save(bool isForceSave = false) {
+        Save(Record::DataType, isForceSave);
+    }
+
+    /// Hands every record to its owner in the order of `SaveDataType`, then publishes `SaveOnLoaded`, allows saving
+    /// and publishes `SaveOnAfterLoaded`.
+    static void Load();
+
+    /// Loads one record. `count` is the number of attempts that have failed already.
+    static void Load(SaveDataType type, int count = 0);
+
+    /// The record's name, which is also its file's. Empty for a number that names no record.
+    static std::string GetKey(SaveDataType type);
+
+    /// The text of every record's file by key, for the cloud copy. Absent if any of them cannot be read.
+    static std::optional<SaveSnapshot> GetDataAsDictionary();
+
+    /// Writes downloaded records over the local ones; call `Load` straight afterwards. Keys that name no record are
+    /// ignored. False if a record is not valid or cannot be written, which leaves the local files as they were.
+    [[nodiscard]] static bool LoadDataFromServer(const SaveSnapshot& snapshot);
+
+private:
+    template <class Record>
+    struct Slot {
+        Engine::ObjectId Owner;
+        std::function<Record()> Get;
+        std::function<void(const Record&)> Set;
+        std::function<Record()> GetDefault;
+        std::string OtherKeys;
+
+        Record Default() const { return GetDefault && Owner.IsAlive() ? GetDefault() : Record{}; }
+    };
+
+    template <class... Records>
+    using Slots = std::tuple<Slot<Records>...>;
+
+    /// A record's file that the system will not let us read or move. It may hold good progress, so it is left alone.
+    struct Lock {
+        bool HasDroppedSave = false;
+    };
+
+    void OnCreate() override;
+
+    void WithSlot(SaveDataType type, const auto& visit);
+    bool AllowsSave(SaveDataType type, bool isForceSave);
+
+    template <class Record>
+    void SaveData(const Slot<Record>& slot, Record record);
+
+    template <class Record>
+    std::optional<Record> LoadData(Slot<Record>& slot);
+
+    template <class Record>
+    void LoadWithRetries(Slot<Record>& slot, int count);
+
+    void Discard(SaveDataType type, bool isWorthKeeping, std::string_view problem);
+
+    SaveFiles _files;
+    Slots<CurrencyData, PermanentBuffData, SettingData, StatisticData, DifficultyData, CharacterExperienceData,
+          QuestData, AchievementData, PowerupCardData, TimedEventData, ServerData>
+        _slots;
+    Engine::FlatMap<SaveDataType, Lock> _locks;
+    bool _isSavable = false;
+    bool _isLoading = false;
+};
+
+} // namespace MyScript
