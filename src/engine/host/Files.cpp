@@ -1,6 +1,7 @@
 #include "engine/host/Files.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <SDL.h>
 
@@ -14,6 +15,12 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 std::filesystem::path ProgramFolder() {
     const SdlText folder(SDL_GetBasePath(), SDL_free);
     return folder ? folder.get() : ".";
+}
+
+std::filesystem::path UserDataFolder(const std::string& programName) {
+    const SdlText folder(SDL_GetPrefPath("", programName.c_str()), SDL_free);
+    if (!folder) throw std::runtime_error(std::string("there is no folder for saves: ") + SDL_GetError());
+    return folder.get();
 }
 
 std::optional<std::string> ReadPackagedFile(const std::filesystem::path& file) {

@@ -13,19 +13,7 @@ public:
     /// Shows a page in the player's browser. Anything but an http or https address is refused.
     static void OpenUrl(const std::string& url);
 
-    /// Ends the program after this frame.
-    static void Quit() { Instance()._isQuitting = true; }
-    static bool IsQuitting() { return Instance()._isQuitting; }
-
-    /// On while a field takes typing, which brings up the system's keyboard and its input method.
-    static void SetTextInput(bool isWanted) { Instance()._wantsText = isWanted; }
-    static bool WantsTextInput() { return Instance()._wantsText; }
-
     Signal<const std::string&> UrlRequested;
-
-private:
-    bool _isQuitting = false;
-    bool _wantsText = false;
 };
 
 } // namespace Engine
