@@ -15,6 +15,8 @@ namespace Engine {
 /// open a tag. Anything else is shown as it is written.
 class RichText {
 public:
+    static constexpr float PictureSize = 1.15f;
+
     /// From one baseline to the next, with room for stacked Vietnamese accents.
     static constexpr float LineHeight = 1.3f;
 

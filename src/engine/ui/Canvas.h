@@ -48,6 +48,7 @@ private:
 
     void OnCreate() override;
     void Place(Widget& widget, const Widget& parent);
+    void Retranslate();
     void Draw(Painter& painter) const;
 
     Widget _surface;

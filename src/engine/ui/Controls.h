@@ -12,6 +12,7 @@ public:
 
 protected:
     bool WantsClick() const override { return true; }
+    void OnSized() override;
 };
 
 /// A button's colours. Its label and icon are drawn in `Content`.
@@ -81,6 +82,7 @@ private:
     void Press(const Pointer& pointer) override;
     void Drag(const Pointer& pointer) override;
 
+    Rect Track() const;
     void Follow(const Pointer& pointer);
 
     float _value = 0.0f;
@@ -126,6 +128,8 @@ private:
     void Update() override;
     void Draw(Brush& brush) const override;
     void Click(const Pointer& pointer) override;
+
+    bool HasFocus() const;
 
     std::string _value;
 };

@@ -44,6 +44,9 @@ enum class Anchor {
     Fill,
 };
 
+/// From (0, 0) for the top left corner to (1, 1) for the bottom right. Without an anchor it is the centre.
+Vec2 PointOf(Anchor anchor);
+
 /// `Stretch` centres whatever has a size of its own.
 enum class Align { Start, Centre, End, Stretch };
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A column, row or grid that scrolls when its children need more room than it has: by a drag, which coasts on and
-/// springs back from the ends, or by the wheel. A bar at its side shows that there is more. It is as long as its
+/// springs back from the ends, or by the wheel. A bar just outside it shows that there is more. It is as long as its
 /// content until a `Height`, a `MaxHeight` or the room in its parent stops it, and starts at the top when shown.
 class ScrollList final : public Widget {
 public:
@@ -22,7 +22,8 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
-    std::optional<enum Flow> ScrollFlow() const override { return Flow == Flow::Row ? Flow::Row : Flow::Column; }
+    bool Scrolls() const override { return true; }
+    bool IsCoasting() const override;
     void OnSized() override;
     void Draw(Brush& brush) const override;
     bool WantsDrag() const override { return CanScroll(); }

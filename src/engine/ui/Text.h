@@ -65,7 +65,7 @@ public:
     void Typewrite(float charactersPerSecond);
     bool IsTypewriting() const;
 
-    /// It does not fit even at its smallest.
+    /// It does not fit at its `LeastScale`. It is drawn smaller still, but its screen needs mending.
     bool IsCutOff() const;
 
     /// Its term has no translation, or the translation has a parameter that was never set.
@@ -82,6 +82,9 @@ private:
     void Translate();
     void Show(std::string_view content);
     void Parse();
+    float SizeForWidth(float width) const;
+    void WrapTo(float width, float size);
+    void DrawGlyphs(Brush& brush, float grow) const;
     std::size_t TypedCount() const;
 
     std::string _content;

@@ -18,6 +18,7 @@ inline constexpr LabelStyle Hud{.Size = 22, .Align = Align::Centre, .Outline = 3
 inline constexpr Skin Panel{.Fill = Palette::Panel, .Radius = 20, .OutlineWidth = 3, .EdgeWidth = 3, .Shadow = 6};
 inline constexpr Skin Card{.Fill = Color::Hex(0x443965), .Radius = 14, .OutlineWidth = 3};
 inline constexpr Skin Well{.Fill = Palette::Night, .Radius = 12};
+inline constexpr Skin Groove{.Fill = Color::Hex(0x221b35), .Radius = Skin::Round, .OutlineWidth = 3};
 
 /// See-through, behind what the HUD shows over the world.
 inline constexpr Skin Plate{.Fill = Palette::Ink.WithAlpha(0.72f), .Radius = 14};

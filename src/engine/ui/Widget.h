@@ -35,6 +35,15 @@ struct Skin {
 
     /// How far a shadow shows below.
     float Shadow = 0.0f;
+
+    /// The width of a faint band in the edge's colour, outside all the rest.
+    float Halo = 0.0f;
+};
+
+/// What a widget would like along one axis, and the least it can do with.
+struct Extent {
+    float Preferred = 0.0f;
+    float Least = 0.0f;
 };
 
 /// How a widget arrives each time it is shown, on real time.
@@ -85,16 +94,16 @@ public:
     Vec2 Size() const { return _rect.Size(); }
     Rect Bounds() const;
 
+    /// Where the layout put it within a widget above, before any offset, scale or scrolling.
+    Rect RectIn(const Widget& ancestor) const;
+
+    /// The nearest widget above.
+    Widget* Parent() const { return GetNode().Parent()->FindInParents<Widget>(); }
+
     /// From the canvas to this widget's own rectangle: (0, 0) is its top left corner and (1, 1) its bottom right.
     Vec2 Normalize(Vec2 canvasPoint) const;
 
 protected:
-    /// What a widget would like along one axis, and the least it can do with.
-    struct Extent {
-        float Preferred = 0.0f;
-        float Least = 0.0f;
-    };
-
     /// A finger is pressing this widget and is still on it.
     bool IsPressed() const { return _pressingFingers > 0; }
 
@@ -105,6 +114,10 @@ protected:
     /// How far the children are moved from where the layout put them.
     Vec2 ContentShift;
 
+    /// A control's own factors on the node's scale and on `Alpha`.
+    float Zoom = 1.0f;
+    float Dimming = 1.0f;
+
     /// The room that the children take, with the padding.
     Vec2 ContentSize() const { return _contentSize; }
 
@@ -114,8 +127,11 @@ protected:
     virtual Extent MeasureWidth() { return {}; }
     virtual Extent MeasureHeight(float /*width*/) { return {}; }
 
-    /// Along this axis the children get all the room they want.
-    virtual std::optional<enum Flow> ScrollFlow() const { return std::nullopt; }
+    /// Along its flow, the children get all the room they want.
+    virtual bool Scrolls() const { return false; }
+
+    /// A finger that lands on something in motion catches it, and clicks nothing.
+    virtual bool IsCoasting() const { return false; }
 
     /// The size is final, and the children are about to be placed.
     virtual void OnSized() {}
@@ -135,14 +151,20 @@ private:
     friend class PointerRouter;
 
     bool WantsPress() const;
+    bool TakesFingerAt(Vec2 canvasPoint) const;
+    void PlaceIn(const Widget& parent);
 
+    // The shown children, and those of them without an anchor. Only good during a layout.
     std::vector<Widget*> _children;
+    std::vector<Widget*> _flowing;
+
     std::array<Extent, 2> _extents;
     Rect _rect;
     Vec2 _contentSize;
     Affine _toCanvas;
     Rect _clip;
     float _opacity = 1.0f;
+    bool _isReachable = true;
     double _shownAt = 0.0;
     std::uint32_t _hideCount = 0;
     int _pressingFingers = 0;
