@@ -26,6 +26,11 @@ struct Rect {
                 {std::min(Max.X, other.Max.X), std::min(Max.Y, other.Max.Y)}};
     }
 
+    constexpr Rect Union(const Rect& other) const {
+        return {{std::min(Min.X, other.Min.X), std::min(Min.Y, other.Min.Y)},
+                {std::max(Max.X, other.Max.X), std::max(Max.Y, other.Max.Y)}};
+    }
+
     constexpr Rect Grown(float margin) const { return {Min - Vec2{margin, margin}, Max + Vec2{margin, margin}}; }
     constexpr Rect Moved(Vec2 offset) const { return {Min + offset, Max + offset}; }
 

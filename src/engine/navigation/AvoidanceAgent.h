@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/Crowd.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -19,6 +20,25 @@ public:
 
     /// How far to move from `position` in this much time.
     Vec2 CalculateMovementDelta(Vec2 position, float deltaTime);
+
+    /// What it was last advised to do. One that has stopped asking is taken to stand.
+    Vec2 Velocity() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Steer(Vec2 position, float deltaTime);
+    std::optional<int> ChooseSwerve(Vec2 straight, std::span<const Crowd::Neighbour> neighbours) const;
+    bool IsFree(Vec2 heading, Vec2 straight, std::span<const Crowd::Neighbour> neighbours) const;
+
+    Vec2 _target;
+    float _speed = 0.0f;
+    Vec2 _heading;
+    int _favouredSide = 1;
+    float _detourTime = 0.0f;
+    double _waitsUntil = 0.0;
+    std::uint64_t _lastAskedFrame = 0;
 };
 
 } // namespace Engine

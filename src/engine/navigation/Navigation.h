@@ -1,24 +1,11 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/PathGrid.h"
 
 namespace Engine {
 
-/// A rectangle of square nodes, each joined to its eight neighbours.
-struct GridSettings {
-    Vec2 Centre;
-
-    /// In nodes.
-    Vec2i Size;
-    float NodeSize = 1.0f;
-
-    /// A node is blocked when a circle this many nodes across, around it, touches a collider on `Obstacles`.
-    float Diameter = 1.0f;
-    LayerMask Obstacles = 0;
-
-    /// Whether a diagonal step may pass one blocked node. It never passes between two.
-    bool CutsCorners = true;
-};
+class Seeker;
 
 /// Holds the grids that a `Seeker` finds paths on, and the crowd that an `AvoidanceAgent` steers through. It needs
 /// `Physics`.
@@ -26,20 +13,33 @@ struct GridSettings {
 ///     navigation.Scan();
 class Navigation final : public Singleton<Navigation> {
 public:
-    Navigation();
-    ~Navigation() override;
-
-    void ClearGrids();
+    void ClearGrids() { _grids.clear(); }
 
     /// Grids may overlap. All of a new one is walkable until it is scanned.
-    void AddGrid(const GridSettings& settings);
-    std::size_t GridCount() const;
+    void AddGrid(const GridSettings& settings) { _grids.emplace_back(settings); }
+    std::size_t GridCount() const { return _grids.size(); }
 
     /// Reads the colliders, as they stand now, into every grid.
     void Scan();
 
     /// False outside every grid.
     bool IsWalkable(Vec2 point) const;
+
+private:
+    friend class AvoidanceAgent;
+    friend class Seeker;
+
+    void OnCreate() override;
+    void AnswerRequests();
+
+    /// Fills `_path`, and tells how much work that was.
+    int FindPath(Vec2 start, Vec2 goal, float clearance);
+    PathGrid* GridFor(Vec2 start, Vec2 goal);
+
+    std::vector<PathGrid> _grids;
+    std::vector<Ref<Seeker>> _waiting;
+    std::vector<Vec2> _path;
+    Crowd _crowd;
 };
 
 } // namespace Engine

@@ -20,6 +20,16 @@ public:
 
     /// Replaces a request that is still waiting, and keeps its place in the queue. Disabling the seeker drops it.
     void StartPath(Vec2 start, Vec2 goal, Callback onFound);
+
+private:
+    friend class Navigation;
+
+    void OnDisable() override { _onFound = nullptr; }
+
+    Vec2 _start;
+    Vec2 _goal;
+    Callback _onFound;
+    bool _isQueued = false;
 };
 
 } // namespace Engine

@@ -28,9 +28,17 @@ public:
     void MoveTo(Vec2 position) { _destination = position; }
 
     float Mass() const { return _mass; }
-    void SetMass(float mass);
+    void SetMass(float mass) { _mass = mass; }
 
 private:
+    friend class Solver;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void ReattachColliders();
+
+    b2Body* _handle = nullptr;
+    Vec2 _solvedPosition;
     float _mass;
     Vec2 _velocity;
     std::optional<Vec2> _destination;

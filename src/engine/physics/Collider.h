@@ -23,7 +23,8 @@ struct Collision {
 ///
 /// A solid one blocks bodies. It is itself pushed about only when there is a `Body` on its own node.
 /// A trigger blocks nothing and notices every collider that the layer matrix lets it meet, with or without a body,
-/// however the two came to overlap. Its way from step to step is swept, so that nothing slips through at speed.
+/// however the two came to overlap. Its way from step to step is swept, so that nothing slips through at speed;
+/// a jump of more than four units counts as being put there.
 ///
 /// The contact hooks of `Component` are called on both nodes' active components once a fixed step is over: first the
 /// exits, then the entries in the order they happened, then the stays. Hooks may spawn, pool and move anything.
@@ -59,6 +60,10 @@ public:
     Vec2 ClosestPoint(Vec2 point) const;
 
 protected:
+    /// A stretch of outline from the second point to the third, with the inside on its left. The first and the last
+    /// point say how the outline goes on.
+    using Edge = std::array<Vec2, 4>;
+
     explicit Collider(Kind kind) : _kind(kind) {}
 
     std::span<const Shape> LocalShapes() const { return _localShapes; }
@@ -66,11 +71,49 @@ protected:
     void SetShape(const Shape& shape) { SetShapes({&shape, 1}); }
 
 private:
-    friend class Physics;
+    friend class Body;
+    friend class ColliderIndex;
+    friend class ContactTracker;
+    friend class Solver;
+    friend class TriggerScanner;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+
+    /// When there is one, bodies press on this instead of on the shapes.
+    virtual std::span<const Edge> Outline() const { return {}; }
+
+    std::span<const Shape> WorldShapes() const;
+    Vec2 Anchor() const { return GetNode().World().Point(_offset); }
+    Body* ActiveBody() const;
+    bool MayTouch(const Collider& other) const;
+    void Reshape();
+    void DropFixtures();
 
     Kind _kind;
     Vec2 _offset;
+    LayerMask _ignoredLayers = 0;
+    Ref<Body> _body;
     std::vector<Shape> _localShapes;
+    mutable std::vector<Shape> _worldShapes;
+    mutable bool _areWorldShapesStale = true;
+
+    // Its place in the index. The serial is new each time the collider is switched on, and 0 while it is off.
+    std::uint64_t _serial = 0;
+    int _layer = 0;
+    std::size_t _slot = 0;
+    std::vector<int> _proxies;
+    bool _areProxiesStale = true;
+
+    // The way it came in this step.
+    std::optional<Vec2> _sweepStart;
+    Vec2 _travel;
+
+    // What the solver has made of it.
+    b2Body* _handle = nullptr;
+    Affine _fixtureFrame;
+    bool _hearsCollisions = false;
 };
 
 class CircleCollider final : public Collider {
@@ -103,6 +146,7 @@ public:
 };
 
 /// Cells merged into one collider, with no seams to snag on or to enter twice.
+/// It blocks from outside only, so a body that is put inside can walk out.
 /// The cell (x, y) is the square from (x, y) to (x + 1, y + 1).
 class TileCollider final : public Collider {
 public:
@@ -111,6 +155,11 @@ public:
     }
 
     void SetCells(std::vector<Vec2i> cells);
+
+private:
+    std::span<const Edge> Outline() const override { return _outline; }
+
+    std::vector<Edge> _outline;
 };
 
 } // namespace Engine

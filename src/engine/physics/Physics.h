@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct PhysicsWorld;
+
 /// What a query may find: `{mask}` for everything on those layers, `{mask, false}` for the solid colliders only.
 struct ContactFilter {
     LayerMask Mask = AllLayers;
@@ -58,6 +60,15 @@ public:
 
     static Collider* OverlapCircle(Vec2 centre, float radius, ContactFilter filter);
     static Collider* OverlapPoint(Vec2 point, ContactFilter filter) { return OverlapCircle(point, 0.0f, filter); }
+
+private:
+    friend struct PhysicsWorld;
+
+    void OnCreate() override;
+    void FixedUpdate() override;
+    void Step();
+
+    std::unique_ptr<PhysicsWorld> _world;
 };
 
 } // namespace Engine

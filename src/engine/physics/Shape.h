@@ -25,6 +25,9 @@ struct Shape {
     Shape Moved(Vec2 offset) const;
     Rect Bounds() const;
 
+    /// Around all that the shape covers on its way.
+    Rect Bounds(Vec2 travel) const;
+
     bool operator==(const Shape&) const = default;
 };
 
@@ -42,10 +45,11 @@ struct Gap {
 
 /// Where a moving shape first touches another.
 struct Impact {
-    /// The share of the way that was free: 0 for shapes that overlap from the start.
+    /// The share of the way that was free.
     float Fraction = 0.0f;
     Vec2 Point;
     Vec2 Normal;
+    bool StartsInside = false;
 };
 
 Gap GapBetween(const Shape& first, const Shape& second);

@@ -60,11 +60,17 @@ protected:
     }
 
 private:
+    friend class ContactTracker;
     friend class Node;
-    friend class Physics;
     friend class Scene;
 
     enum Pass { FixedPass, UpdatePass, LatePass, PassCount };
+    enum ContactHook : std::uint8_t {
+        TriggerStayHook = 1,
+        CollisionEnterHook = 2,
+        CollisionStayHook = 4,
+        CollisionExitHook = 8
+    };
     static constexpr int Unlisted = -1;
 
     virtual void OnCreate() {}
@@ -81,11 +87,11 @@ private:
 
     // Sent to the components of a collider's node. `Collider` says when.
     virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerStay(Collider&) { _skippedHooks |= TriggerStayHook; }
     virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnCollisionEnter(const Collision&) { _skippedHooks |= CollisionEnterHook; }
+    virtual void OnCollisionStay(const Collision&) { _skippedHooks |= CollisionStayHook; }
+    virtual void OnCollisionExit(const Collision&) { _skippedHooks |= CollisionExitHook; }
 
     void Create();
     void RefreshActive();
@@ -96,6 +102,7 @@ private:
     std::vector<std::size_t> _channels;
     std::array<int, PassCount> _passSlots{Unlisted, Unlisted, Unlisted};
     std::array<bool, PassCount> _skipsPass{};
+    std::uint8_t _skippedHooks = 0;
     bool _isEnabled = true;
     bool _isActive = false;
     bool _isCreated = false;
