@@ -4,6 +4,7 @@
 #include "engine/base/Interned.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
+#include "game/config/CharacterStatTable.h"
 #include "game/config/Vocabulary.h"
 
 namespace Engine {
@@ -40,7 +41,6 @@ class ShopItem;
 struct DamageStats;
 struct ItemBaseStatsSo;
 
-using CharacterStatTable = FlatMap<CharacterStatType, float>;
 using CurrencyAmounts = FlatMap<CurrencyType, float>;
 
 } // namespace MyScript
