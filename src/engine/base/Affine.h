@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Vec2.h"
+#include "engine/base/Rect.h"
 
 namespace Engine {
 
@@ -17,6 +17,14 @@ struct Affine {
 
     constexpr Vec2 Vector(Vec2 local) const { return AxisX * local.X + AxisY * local.Y; }
     constexpr Vec2 Point(Vec2 local) const { return Origin + Vector(local); }
+
+    /// The smallest upright rectangle around a transformed one.
+    Rect Bounds(const Rect& local) const {
+        const Vec2 across = AxisX * local.Width();
+        const Vec2 up = AxisY * local.Height();
+        return Rect::Around(Point(local.Centre()),
+                            {std::abs(across.X) + std::abs(up.X), std::abs(across.Y) + std::abs(up.Y)});
+    }
 
     /// A transform scaled to nothing has no inverse, and takes every vector to zero.
     constexpr Vec2 InverseVector(Vec2 vector) const {

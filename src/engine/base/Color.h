@@ -26,6 +26,7 @@ struct Color {
     std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
+    constexpr Color Faded(float opacity) const { return WithAlpha(A * opacity); }
 
     constexpr Color operator+(Color other) const { return {R + other.R, G + other.G, B + other.B, A + other.A}; }
     constexpr Color operator-(Color other) const { return {R - other.R, G - other.G, B - other.B, A - other.A}; }

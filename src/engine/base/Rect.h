@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Vec2.h"
 
 namespace Engine {
@@ -30,6 +32,11 @@ struct Rect {
         return {{std::min(Min.X, other.Min.X), std::min(Min.Y, other.Min.Y)},
                 {std::max(Max.X, other.Max.X), std::max(Max.Y, other.Max.Y)}};
     }
+
+    constexpr Rect Including(Vec2 point) const { return Union({point, point}); }
+
+    /// In order around the edge, from `Min` along x.
+    constexpr std::array<Vec2, 4> Corners() const { return {Min, {Max.X, Min.Y}, Max, {Min.X, Max.Y}}; }
 
     constexpr Rect Grown(float margin) const { return {Min - Vec2{margin, margin}, Max + Vec2{margin, margin}}; }
     constexpr Rect Moved(Vec2 offset) const { return {Min + offset, Max + offset}; }

@@ -98,7 +98,7 @@ public:
     /// Stretches only the middle. `border` is in view-box units, and each of those covers `scale` pixels.
     void NineSlice(Sprite sprite, const Rect& box, float border, float scale, Color tint = {});
 
-    /// Four corners in order around the edge, with hard edges. With no sprite they are plain colour, as for a gradient.
+    /// Four corners clockwise from the drawing's top left, with hard edges. With no sprite they are plain colour.
     void Quad(Sprite sprite, std::span<const Corner, 4> corners, Blend blend = Blend::Normal);
 
     // Shapes

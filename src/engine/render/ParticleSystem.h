@@ -105,6 +105,9 @@ private:
     void EmitOne(const Affine& emitter);
     Color ColorAt(float life) const;
 
+    /// From the space that the particles move in to the world.
+    Affine Space() const { return Definition.IsLocal ? Placement() : Affine{}; }
+
     std::vector<Particle> _particles;
     std::optional<Vec2> _lastPosition;
     float _age = 0.0f;

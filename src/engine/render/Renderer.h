@@ -22,6 +22,11 @@ struct View {
     }
 };
 
+/// Places a drawing, whose y axis points down, the right way up in a box of the world.
+constexpr Affine Upright(const Rect& box) {
+    return {{box.Width(), 0.0f}, {0.0f, -box.Height()}, {box.Min.X, box.Max.Y}};
+}
+
 /// Something that cameras draw while it is active, if their mask has its node's layer.
 /// Lower sorting layers are drawn first; within a layer, lower orders; within an order, what stands further up.
 ///

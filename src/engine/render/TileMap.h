@@ -45,12 +45,10 @@ private:
 
     void GrowToHold(Vec2i cell);
     Cells CellsIn(const View& view) const;
+    void DrawRow(Painter& painter, const Affine& toScreen, const Cells& cells, int row) const;
 
     Cells _cells;
     std::vector<Tile> _tiles;
-
-    /// How far the largest drawing reaches out of its cell.
-    float _overhang = 0.0f;
 };
 
 } // namespace Engine

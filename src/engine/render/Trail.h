@@ -37,6 +37,8 @@ private:
     Rect Bounds() const override;
     void Draw(Painter& painter, const View& view) const override;
 
+    Vec2 CurveAt(std::size_t segment, float t) const;
+
     /// Oldest first.
     std::vector<Point> _points;
     bool _wasEmitting = false;
