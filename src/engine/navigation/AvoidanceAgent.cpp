@@ -19,13 +19,24 @@ constexpr int WidestApproach = 4;
 /// Changing sides has to save this many notches, or an agent would dither behind whoever is in its way.
 constexpr int SideLoyalty = 4;
 
-/// Seconds of detour after which an agent takes the ring round its target to be closed, and queues.
-constexpr float Patience = 3.0f;
+/// Seconds of detours and waiting after which an agent takes the ring round its target to be closed, and queues.
+constexpr float Patience = 4.0f;
+
+/// It stays impatient for longer than the last few steps into the queue take.
+constexpr float LongestGrudge = Patience + 1.0f;
 
 /// An agent that has stopped stands this long, so that it does not twitch at every gap that opens.
 constexpr float ShortestWait = 0.3f;
 
-constexpr float TurnSharpness = 12.0f;
+constexpr float DecisionInterval = 0.1f;
+constexpr float TurnDegreesPerSecond = 600.0f;
+
+/// Starting and stopping take no time.
+Vec2 TurnedTowards(Vec2 heading, Vec2 wanted, float maxDegrees) {
+    if (heading == wanted || heading == Vec2{} || wanted == Vec2{}) return wanted;
+    const float turn = DeltaAngle(heading.Angle(), wanted.Angle());
+    return std::abs(turn) <= maxDegrees ? wanted : heading.Rotated(std::copysign(maxDegrees, turn));
+}
 
 Vec2 Swerved(Vec2 straight, int notches) {
     static const auto turns = [] {
@@ -54,22 +65,30 @@ void AvoidanceAgent::SetTarget(Vec2 point, float desiredSpeed, float maxSpeed) {
 }
 
 Vec2 AvoidanceAgent::CalculateMovementDelta(Vec2 position, float deltaTime) {
-    if (Velocity() == Vec2{}) _heading = {};
+    if (!IsUnderWay()) {
+        _heading = {};
+        _decidesAt = 0.0;
+    }
     _lastAskedFrame = Time::FrameCount();
     if (_speed <= 0.0f) return {};
 
-    if (Time::Now() >= _waitsUntil) Steer(position, deltaTime);
+    if (Time::Now() >= _decidesAt) Decide(position);
+    _heading = TurnedTowards(_heading, _wanted, TurnDegreesPerSecond * deltaTime);
     return _heading * std::min(_speed * deltaTime, Distance(position, _target));
 }
 
 Vec2 AvoidanceAgent::Velocity() const {
-    return Time::FrameCount() - _lastAskedFrame <= 1 ? _heading * _speed : Vec2{};
+    return IsUnderWay() ? _heading * _speed : Vec2{};
+}
+
+bool AvoidanceAgent::IsUnderWay() const {
+    return Time::FrameCount() - _lastAskedFrame <= 1;
 }
 
 void AvoidanceAgent::OnEnable() {
     _heading = {};
-    _detourTime = 0.0f;
-    _waitsUntil = 0.0;
+    _timeHeldUp = 0.0f;
+    _decidesAt = 0.0;
     Navigation::Instance()._crowd.Add(*this);
 }
 
@@ -77,32 +96,25 @@ void AvoidanceAgent::OnDisable() {
     Navigation::Instance()._crowd.Remove(*this);
 }
 
-void AvoidanceAgent::Steer(Vec2 position, float deltaTime) {
+void AvoidanceAgent::Decide(Vec2 position) {
     const auto neighbours = Navigation::Instance()._crowd.Around(*this, position, LookAhead);
     const Vec2 straight = Direction(position, _target);
     const auto swerve = ChooseSwerve(straight, neighbours);
-    if (!swerve) {
-        _heading = {};
-        _waitsUntil = Time::Now() + ShortestWait;
-        return;
-    }
+    const float duration = swerve ? DecisionInterval : ShortestWait;
+    _decidesAt = Time::Now() + duration - Time::Tolerance;
+    _wanted = swerve ? (Swerved(straight, *swerve) + Elbowing(neighbours)).Normalized() : Vec2{};
 
-    if (*swerve != 0) _favouredSide = *swerve > 0 ? 1 : -1;
-    if (std::abs(*swerve) > WidestApproach) {
-        // Running out of patience costs extra, so that the last few steps into the queue do not win it back.
-        _detourTime += deltaTime;
-        if (_detourTime >= Patience) _detourTime += 1.0f;
-    } else if (*swerve == 0) {
-        _detourTime = std::max(0.0f, _detourTime - deltaTime);
+    const auto stands = [](const Crowd::Neighbour& other) { return other.Velocity == Vec2{}; };
+    if (swerve == 0 && std::ranges::none_of(neighbours, stands)) {
+        _timeHeldUp = std::max(0.0f, _timeHeldUp - duration);
+    } else if (!swerve || std::abs(*swerve) > WidestApproach) {
+        _timeHeldUp = std::min(_timeHeldUp + duration, LongestGrudge);
     }
-
-    const Vec2 wanted = (Swerved(straight, *swerve) + Elbowing(neighbours)).Normalized();
-    const bool turnsOnTheSpot = Dot(_heading, wanted) <= -0.5f;
-    _heading = turnsOnTheSpot ? wanted : Lerp(_heading, wanted, Damping(TurnSharpness, deltaTime)).Normalized();
+    if (swerve && *swerve != 0) _favouredSide = *swerve > 0 ? 1 : -1;
 }
 
 std::optional<int> AvoidanceAgent::ChooseSwerve(Vec2 straight, std::span<const Crowd::Neighbour> neighbours) const {
-    const int widest = _detourTime < Patience ? WidestSwerve : WidestApproach;
+    const int widest = _timeHeldUp < Patience ? WidestSwerve : WidestApproach;
     const auto isFree = [&](int notches) { return IsFree(Swerved(straight, notches), straight, neighbours); };
     for (int cost = 0; cost <= widest + SideLoyalty; ++cost) {
         if (cost <= widest && isFree(cost * _favouredSide)) return cost * _favouredSide;

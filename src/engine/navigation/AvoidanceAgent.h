@@ -28,16 +28,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Steer(Vec2 position, float deltaTime);
+    bool IsUnderWay() const;
+    void Decide(Vec2 position);
     std::optional<int> ChooseSwerve(Vec2 straight, std::span<const Crowd::Neighbour> neighbours) const;
     bool IsFree(Vec2 heading, Vec2 straight, std::span<const Crowd::Neighbour> neighbours) const;
 
     Vec2 _target;
     float _speed = 0.0f;
+    Vec2 _wanted;
     Vec2 _heading;
     int _favouredSide = 1;
-    float _detourTime = 0.0f;
-    double _waitsUntil = 0.0;
+    float _timeHeldUp = 0.0f;
+    double _decidesAt = 0.0;
     std::uint64_t _lastAskedFrame = 0;
 };
 
