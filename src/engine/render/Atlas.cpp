@@ -119,15 +119,18 @@ Rect Atlas::Upload(const Bitmap& bitmap) {
 }
 
 std::optional<Vec2i> Atlas::FindRoom(Vec2i size) {
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        const bool isSnug = size.Y <= candidate.Height && candidate.Height <= size.Y * 4 / 3;
-        return isSnug && candidate.UsedWidth + size.X <= _side;
-    });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-        if (top + size.Y > _side || size.X > _side) return std::nullopt;
-        shelf = _shelves.insert(_shelves.end(), {top, size.Y});
-    }
+    const auto findShelf = [&](int tallest) {
+        return std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
+            return shelf.Height >= size.Y && shelf.Height <= tallest && shelf.UsedWidth + size.X <= _side;
+        });
+    };
+    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+
+    // A snug shelf wastes least, then a new one, then any.
+    auto shelf = findShelf(size.Y * 4 / 3);
+    if (shelf == _shelves.end())
+        shelf = top + size.Y <= _side ? _shelves.insert(_shelves.end(), {top, size.Y}) : findShelf(_side);
+    if (shelf == _shelves.end()) return std::nullopt;
     return Vec2i{std::exchange(shelf->UsedWidth, shelf->UsedWidth + size.X), shelf->Top};
 }
 

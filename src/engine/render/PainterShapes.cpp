@@ -131,12 +131,19 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Painter::Stroke(std::span<const StrokePoint> points, Blend blend) {
+    if (points.size() < 2) return;
+    const auto addRow = [&](std::size_t index, float ahead, float opacity) {
+        const StrokePoint& point = points[index];
+        const Vec2 mitre = Mitre(points, index);
+        const Vec2 middle = point.Position - mitre.Perpendicular() * ahead;
+        AddBandRow(_batch, _atlas.White(), point.Width, point.Tint.Faded(opacity),
+                   [&](float across) { return middle + mitre * across; });
+    };
+
     _batch.SetBlend(blend);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 mitre = Mitre(points, i);
-        AddBandRow(_batch, _atlas.White(), points[i].Width, points[i].Tint,
-                   [&](float across) { return points[i].Position + mitre * across; });
-    }
+    addRow(0, -2.0f * Feather, 0.0f);
+    for (std::size_t i = 0; i < points.size(); ++i) addRow(i, 0.0f, 1.0f);
+    addRow(points.size() - 1, 2.0f * Feather, 0.0f);
     _batch.JoinAsGrid(BandColumns);
 }
 
