@@ -47,3 +47,12 @@ function(emberdelve_sources target)
         <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
         <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
 endfunction()
+
+# Everything in bin/ that is not a test.
+add_custom_target(programs)
+
+function(emberdelve_program target)
+    add_executable(${target} ${ARGN})
+    add_dependencies(${target} generated-assets)
+    add_dependencies(programs ${target})
+endfunction()

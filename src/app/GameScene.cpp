@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
+#include "game/core/save/SaveSystem.h"
 #include "game/core/services/SoundManager.h"
 
 namespace MyScript {
@@ -31,7 +32,7 @@ void AddManagers(Node& managers) {
     // GameManager switches state only after everyone else has answered, so the hero exists by the time it is Playing.
     managers.Add<GameManager>();
     managers.Add<GetManager>();
-    // managers.Add<SaveSystem>();
+    managers.Add<SaveSystem>();
     // managers.Add<TimeManager>();
     managers.Add<SoundManager>();
     // managers.Add<CameraManager>();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+namespace MyScript {
+
+struct GameOptions {
+    std::filesystem::path DataFolder;
+    std::uint64_t Seed = 1;
+
+    /// The wall clock and the screen's size while the scene is built.
+    Engine::FrameInput FirstInput;
+    bool HasAudioDevice = false;
+
+    /// Empty for the address in the configuration.
+    std::string ServiceAddress;
+};
+
+/// The whole game, ready for its first frame. It needs no window: the host, the playtest tool or a test runs its scene.
+/// There is one at a time. Building it throws `Engine::AssetError` if the assets are broken.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+
+    Engine::Scene& Scene() { return _scene; }
+
+private:
+    Engine::Scene _scene;
+};
+
+} // namespace MyScript

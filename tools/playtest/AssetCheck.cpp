@@ -1,0 +1,76 @@
+#include "playtest/AssetCheck.h"
+
+#include <set>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Art.h"
+#include "engine/render/Font.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Config.h"
+#include "engine/ui/Text.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+using Problems = std::set<std::string>;
+
+void Try(Problems& problems, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const AssetError& error) {
+        problems.insert(error.what());
+    }
+}
+
+void CheckClips(Problems& problems) {
+    for (const std::string& file : Assets::List("config/clips", ".json")) {
+        Try(problems, [&] { LoadConfig<FlatMap<std::string, AnimationClip>>(file); });
+    }
+}
+
+void CheckTerms(Problems& problems) {
+    Try(problems, [&] {
+        for (const std::string& problem : Localization::Validate(Font::HasGlyph)) problems.insert(problem);
+    });
+    for (const Text* text : Scene::Current().Root().FindAllInChildren<Text>()) {
+        if (text->Term().empty() || Localization::HasTerm(text->Term())) continue;
+        problems.insert(
+            fmt::format("{}: there is no such term, and {} shows it", text->Term(), text->GetNode().Name()));
+    }
+}
+
+/// Both those that the game has named and those that merely lie in the folder.
+void CheckDrawings(Problems& problems) {
+    const auto verify = [&](Sprite sprite) { Try(problems, [&] { Art::Verify(sprite); }); };
+    const auto named = Sprite::All();
+    std::ranges::for_each(named, verify);
+
+    for (const std::filesystem::path file : Assets::List("art", ".svg")) {
+        const Sprite sprite(file.lexically_relative("art").replace_extension().string());
+        if (!Contains(named, sprite)) verify(sprite);
+    }
+}
+
+void CheckSounds(Problems& problems) {
+    for (const AudioClip clip : Audio::MissingClips()) {
+        problems.insert(fmt::format("audio/{}.recipe: there is no such sound", clip.Name()));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FindAssetProblems() {
+    Problems problems;
+    // Clips and translations name drawings of their own, so they come first.
+    CheckClips(problems);
+    CheckTerms(problems);
+    CheckDrawings(problems);
+    CheckSounds(problems);
+    return {problems.begin(), problems.end()};
+}
+
+} // namespace Playtest

@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+#include "engine/storage/UserFile.h"
+#include "playtest/AssetCheck.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using Playtest::Driver;
+using Playtest::DriverOptions;
+
+Engine::Language ParseLanguage(const std::string& name) {
+    if (const auto language = Engine::ParseEnum<Engine::Language>(name)) return *language;
+    throw CLI::ValidationError("--language", fmt::format("\"{}\" is neither English nor Vietnamese", name));
+}
+
+Engine::LocalTime ParseTime(const std::string& text) {
+    using namespace std::chrono;
+    std::tm time{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    const year_month_day date = year{time.tm_year + 1900} / (time.tm_mon + 1) / time.tm_mday;
+    if (!end || *end != '\0' || !date.ok()) {
+        throw CLI::ValidationError("--now", fmt::format("\"{}\" is not a time such as 2026-03-15T10:00:00", text));
+    }
+    return local_days{date} + hours{time.tm_hour} + minutes{time.tm_min} + seconds{time.tm_sec};
+}
+
+CLI::App& AddCommand(CLI::App& program, const char* name, const char* help, DriverOptions& options) {
+    CLI::App& command = *program.add_subcommand(name, help);
+    MyScript::AddCommonOptions(command, options.DataFolder, options.ServiceAddress, options.ScreenSize);
+    command.add_option("--seed", options.Seed, "The same seed and input give the same run");
+    command.add_option_function<std::string>(
+        "--language", [&](const std::string& text) { options.Language = ParseLanguage(text); },
+        "English or Vietnamese");
+    command.add_option_function<std::string>(
+        "--now", [&](const std::string& text) { options.Now = ParseTime(text); },
+        "The local time at the start, as in 2026-03-15T10:00:00");
+    return command;
+}
+
+int Check(const DriverOptions& options) {
+    Driver driver(options);
+    driver.RunToMenu();
+
+    const auto problems = Playtest::FindAssetProblems();
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    if (!problems.empty()) return EXIT_FAILURE;
+    fmt::print("The assets are sound.\n");
+    return EXIT_SUCCESS;
+}
+
+int Script(const DriverOptions& options, const std::string& file) {
+    const auto script = Engine::ReadFile(file);
+    if (!script) throw Engine::FileError("read", file, ENOENT);
+
+    Driver driver(options);
+    Playtest::RunScript(driver, file, *script);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Plays Emberdelve without a display, in a fresh data folder unless given one.",
+                     "emberdelve-playtest");
+    program.require_subcommand(1);
+    DriverOptions options;
+    int status = EXIT_SUCCESS;
+
+    AddCommand(program, "check", "Load and validate all assets", options).callback([&] { status = Check(options); });
+
+    std::string file;
+    CLI::App& script = AddCommand(program, "script", "Start the game and run a file of steps", options);
+    script.add_option("FILE", file, "One step a line")->required();
+    script.callback([&] { status = Script(options, file); });
+
+    return MyScript::RunProgram(program, argc, argv, [&] { return status; });
+}
