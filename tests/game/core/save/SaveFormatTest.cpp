@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "game/core/save/SaveReader.h"
+#include "game/core/save/SaveRecords.h"
+#include "game/core/save/SaveWriter.h"
+
+namespace MyScript {
+namespace {
+
+using testing::HasSubstr;
+
+template <class Record>
+std::string Write(const Record& record) {
+    return SaveWriter::FileText("Key", "Tag", record);
+}
+
+template <class Record>
+Record Read(std::string_view value) {
+    const std::string text = fmt::format(R"({{"Key":{{"__type":"Tag","value":{}}}}})", value);
+    return SaveReader(text, "Key").Read("Tag", Record{});
+}
+
+TEST(SaveFormat, WritesFloatsWithSevenDigitsOrNineAndReadsThemBack) {
+    const struct {
+        float value;
+        std::string text;
+    } cases[] = {
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {-12.5f, "-12.5"},
+        {1.00000012f, "1.00000012"},
+        {2e7f, "2E+07"},
+        {9999999.0f, "9999999"},
+        {12345678.0f, "12345678"},
+        {1.5e20f, "1.5E+20"},
+        {1e-5f, "1E-05"},
+        {1e-4f, "0.0001"},
+        {std::numeric_limits<float>::max(), "3.40282347E+38"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_THAT(Write(SavedVector2{value}), HasSubstr("\"x\" : " + text + ",\n"));
+        EXPECT_EQ(Read<SavedVector2>("{\"x\":" + text + "}").X, value);
+    }
+    EXPECT_EQ(Write(SavedVector2{std::nanf(""), -Engine::Infinity}), Write(SavedVector2{}));
+}
+
+TEST(SaveFormat, LaysOutStringsTimesNestedObjectsAndEmptyListsToTheByte) {
+    ServerData record{.PlayerName = "\"a/b\\ \u201cĐức\u201d\t\n\x01"};
+    record.EndlessGameModeEntry.LastLeaderboardUpdateTime = Engine::LocalTime{};
+
+    const std::string text = Write(record);
+    EXPECT_THAT(text, testing::EndsWith("\t\t\t\"PlayerName\" : \"\\\"a\\/b\\\\ \\\u201cĐức\\\u201d\\t\\n\x01\",\n"
+                                        "\t\t\t\"EndlessGameModeEntry\" : {\n"
+                                        "\t\t\t\t\"Rank\" : 0,\n"
+                                        "\t\t\t\t\"PlayerName\" : \"\",\n"
+                                        "\t\t\t\t\"Score\" : 0,\n"
+                                        "\t\t\t\t\"LastLeaderboardUpdateTime\" : {\n"
+                                        "\t\t\t\t\t\"ticks\" : 621355968000000000\n"
+                                        "\t\t\t\t}\n"
+                                        "\t\t\t},\n"
+                                        "\t\t\t\"EndlessGameModeEntries\" : [\n"
+                                        "\t\t\t\t\n"
+                                        "\t\t\t]\n"
+                                        "\t\t}\n\t}\n}"));
+    EXPECT_EQ(Write(SaveReader(text, "Key").Read("Tag", ServerData{})), text);
+}
+
+TEST(SaveFormat, SkipsUnknownPropertiesAndKeepsDefaultsForMissingOnes) {
+    const auto cards = Read<PowerupCardData>(R"({"Later": [{"a": "]"}], "Stats": [{"Type": 7, "Quantity": 3}]})");
+    EXPECT_EQ(cards.CardQuantityLevel, 1);
+    EXPECT_THAT(cards.Stats, testing::ElementsAre(testing::FieldsAre(PowerupType{7}, 3, 0, false)));
+
+    EXPECT_TRUE(Read<QuestData>(R"({"Stats": null})").Stats.empty());
+    EXPECT_EQ(Read<ServerData>(R"({"PlayerName": null})").PlayerName, "");
+    EXPECT_EQ(Read<ServerData>("{\r\n\u201cPlayerName\u201d : \u201cAn\u201d}").PlayerName, "An");
+}
+
+TEST(SaveFormat, RefusesValuesThatDoNotFitTheirField) {
+    for (const char* value : {R"({"GameVersion": 2147483648})", R"({"GameVersion": 1.5})", R"({"GameVersion": "1"})",
+                              R"({"GameVersion": null})", R"({"SoundStats": {}})", R"({"SoundStats": [null]})",
+                              R"({"SoundStats": [{"Value": nan}]})", R"({"SoundStats": [{"Value": 1E+99}]})",
+                              R"({"SoundStats": [{"IsMute": 1}]})", "[]"}) {
+        EXPECT_THROW(Read<SettingData>(value), SaveFormatError) << value;
+    }
+    EXPECT_THROW(Read<TimedEventData>(R"({"LastDailyResetTime": {"ticks": -1}})"), SaveFormatError);
+    EXPECT_THROW(Read<TimedEventData>(R"({"LastDailyResetTime": {"ticks": 9223372036854775807}})"), SaveFormatError);
+}
+
+} // namespace
+} // namespace MyScript

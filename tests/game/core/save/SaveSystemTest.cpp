@@ -1,0 +1,318 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/TestScene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/UserFile.h"
+#include "game/core/events/FlowEvents.h"
+#include "game/core/save/SaveSystem.h"
+
+namespace MyScript {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+template <class Record>
+class Holder final : public Engine::Component {
+public:
+    Record GetSaveData() const { return Held; }
+    Record GetDefaultSaveData() const { return Default; }
+
+    void SetSaveData(const Record& record) {
+        if (OnLoad) OnLoad(record);
+        Held = record;
+    }
+
+    template <class Event>
+    void On(std::function<void()> handler) {
+        Listen<Event>(handler);
+    }
+
+    Record Held;
+    Record Default;
+    std::function<void(const Record&)> OnLoad;
+
+private:
+    void OnCreate() override { SaveSystem::Own<Record>(*this); }
+};
+
+class Saves : public testing::Test {
+protected:
+    Saves() { Launch(); }
+
+    void Launch() {
+        Scene.reset();
+        Node& root = Scene.emplace().Root();
+        root.Add<Engine::DataFolder>(Folder.Path());
+        root.Add<SaveSystem>();
+        Currency = &root.Add<Holder<CurrencyData>>();
+        Settings = &root.Add<Holder<SettingData>>();
+        Cards = &root.Add<Holder<PowerupCardData>>();
+    }
+
+    void Relaunch() {
+        Launch();
+        SaveSystem::Load();
+    }
+
+    void SaveGold(float amount) {
+        Currency->Held.Stats[1].Amount = amount;
+        SaveSystem::Save(SaveDataType::Currency);
+    }
+
+    void SaveCardSlots(int level) {
+        Cards->Held.CardQuantityLevel = level;
+        SaveSystem::Save<PowerupCardData>();
+    }
+
+    float Gold() const { return Currency->Held.Stats[1].Amount; }
+    fs::path File(std::string_view name) const { return Folder.Path() / name; }
+    std::string Text(std::string_view name) const { return Engine::ReadFile(File(name)).value_or("(missing)"); }
+
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) {
+            const std::string name = entry.path().filename();
+            if (fs::is_regular_file(entry.symlink_status())) files[name] = Text(name);
+        }
+        return files;
+    }
+
+    static int AlertsDuring(const std::function<void()>& action) {
+        testing::internal::CaptureStderr();
+        action();
+        return static_cast<int>(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'));
+    }
+
+    using Node = Engine::Node;
+
+    Engine::TemporaryFolder Folder;
+    std::optional<Engine::TestScene> Scene;
+    Holder<CurrencyData>* Currency = nullptr;
+    Holder<SettingData>* Settings = nullptr;
+    Holder<PowerupCardData>* Cards = nullptr;
+};
+
+TEST_F(Saves, FirstStartWritesElevenDefaultsAndTheSecondReadsThemBack) {
+    Settings->Default.GameVersion = 7;
+    SaveSystem::Load();
+    EXPECT_EQ(Files().size(), 11u);
+    EXPECT_THAT(Text("Difficulty Data"), HasSubstr("5,\n\t\t\t\t\t\"IsUnlocked\" : true"));
+    EXPECT_THAT(Text("Difficulty Data"), HasSubstr("10,\n\t\t\t\t\t\"IsUnlocked\" : false"));
+
+    Currency->Held.Stats = {{CurrencyType::Bronze, 12.5f}, {CurrencyType::Gold, 0}, {CurrencyType::Diamond, 3}};
+    SaveGold(100);
+    EXPECT_EQ(Text("Currency Data"),
+              "{\n"
+              "\t\"Currency Data\" : {\n"
+              "\t\t\"__type\" : \"MyScript.Save.SaveSystem+CurrencyData,Emberdelve\",\n"
+              "\t\t\"value\" : {\n"
+              "\t\t\t\"Stats\" : [\n"
+              "\t\t\t\t{\n\t\t\t\t\t\"CurrencyType\" : 0,\n\t\t\t\t\t\"Amount\" : 12.5\n"
+              "\t\t\t\t},{\n\t\t\t\t\t\"CurrencyType\" : 5,\n\t\t\t\t\t\"Amount\" : 100\n"
+              "\t\t\t\t},{\n\t\t\t\t\t\"CurrencyType\" : 10,\n\t\t\t\t\t\"Amount\" : 3\n"
+              "\t\t\t\t}\n"
+              "\t\t\t]\n"
+              "\t\t}\n"
+              "\t}\n"
+              "}");
+
+    const auto written = Files();
+    Relaunch();
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Settings->Held.GameVersion, 7);
+    EXPECT_EQ(Files(), written);
+}
+
+TEST_F(Saves, AreDroppedUntilTheLoadHasBeenAnnounced) {
+    SaveGold(1);
+    EXPECT_TRUE(Files().empty());
+
+    Currency->On<Events::SaveOnLoaded>([&] { SaveGold(2); });
+    Cards->On<Events::SaveOnAfterLoaded>([&] { SaveCardSlots(3); });
+    SaveSystem::Load();
+    Relaunch();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Cards->Held.CardQuantityLevel, 3);
+}
+
+TEST_F(Saves, ReachTheFileOnceAtTheEndOfTheirFrame) {
+    SaveSystem::Load();
+    Scene->On().Layout.Connect(*Currency, [&] {
+        SaveGold(41);
+        SaveGold(42);
+        EXPECT_THAT(Text("Currency Data"), Not(HasSubstr(": 4")));
+        EXPECT_THAT(SaveSystem::GetDataAsDictionary()->At("Currency Data"), HasSubstr(": 42"));
+    });
+    Scene->Step();
+    EXPECT_THAT(Text("Currency Data"), HasSubstr(": 42"));
+}
+
+TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
+    SaveSystem::Load();
+    SaveCardSlots(4);
+    auto expected = Files();
+    SaveGold(9);
+    const std::string good = Text("Currency Data");
+
+    std::string wrongTag = good;
+    wrongTag.replace(good.find("CurrencyData"), 8, "Statistic");
+    std::vector<std::string> damaged{"\xff\xfegarbage", "[]", wrongTag, "{\"a\":" + std::string(500'000, '['),
+                                     R"({"Currency Data": {"value": {}, "__type": ""}})"};
+    for (std::size_t length = 0; length < good.size(); length += 23) damaged.push_back(good.substr(0, length));
+
+    for (const std::string& text : damaged) {
+        Engine::ReplaceFile(File("Currency Data"), text);
+        EXPECT_EQ(AlertsDuring([&] { Relaunch(); }), 1);
+        expected["Currency Data.damaged"] = text;
+        EXPECT_TRUE(Files() == expected) << text.substr(0, 200);
+        EXPECT_EQ(Gold(), 0);
+    }
+}
+
+TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
+    SaveSystem::Load();
+    SaveGold(9);
+    Engine::ReplaceFile(File("Currency Data.bac"), "{\"Note\":[1, 2]," + Text("Currency Data").substr(1));
+    fs::remove(File("Currency Data"));
+
+    Relaunch();
+    EXPECT_EQ(Gold(), 9);
+    SaveGold(10);
+    EXPECT_THAT(Text("Currency Data"), testing::EndsWith("\t},\n\t\"Note\":[1, 2]\n}"));
+}
+
+TEST_F(Saves, GiveUpOnAnOwnerThatRefusesEverythingAndKeepThePlayersFile) {
+    SaveSystem::Load();
+    SaveGold(9);
+    const std::string original = Text("Currency Data");
+
+    Launch();
+    int attempts = 0;
+    Currency->OnLoad = [&](const CurrencyData&) { throw std::out_of_range(std::to_string(++attempts)); };
+    EXPECT_EQ(AlertsDuring([] { SaveSystem::Load(); }), 1);
+    EXPECT_EQ(attempts, 11);
+    EXPECT_EQ(Text("Currency Data.damaged"), original);
+    EXPECT_TRUE(SaveSystem::IsSavable());
+}
+
+TEST_F(Saves, LeaveAFileThatCannotBeOpenedAloneUntilALoadReadsIt) {
+    SaveSystem::Load();
+    SaveGold(9);
+    // A link to itself cannot be opened even by root.
+    fs::rename(File("Currency Data"), File("away"));
+    fs::create_symlink("Currency Data", File("Currency Data"));
+
+    Relaunch();
+    EXPECT_TRUE(fs::is_symlink(File("Currency Data")));
+    fs::rename(File("away"), File("Currency Data"));
+    EXPECT_EQ(AlertsDuring([&] { SaveGold(1), SaveGold(2); }), 1);
+    EXPECT_FALSE(SaveSystem::GetDataAsDictionary());
+
+    SaveSystem::Load();
+    EXPECT_EQ(Gold(), 9);
+    SaveGold(10);
+    EXPECT_THAT(SaveSystem::GetDataAsDictionary()->At("Currency Data"), HasSubstr("\"Amount\" : 10"));
+}
+
+TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
+    SaveSystem::Load();
+    const auto saveOnFullDisk = [&](float gold) {
+        fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+        SaveGold(gold);
+    };
+
+    const auto before = Files();
+    EXPECT_EQ(AlertsDuring([&] { saveOnFullDisk(76), saveOnFullDisk(77); }), 1);
+    EXPECT_EQ(Files(), before);
+    SaveCardSlots(2);
+    EXPECT_THAT(Text("Currency Data"), HasSubstr(": 77"));
+
+    EXPECT_EQ(AlertsDuring([&] { saveOnFullDisk(78); }), 1);
+    Relaunch();
+    EXPECT_EQ(Gold(), 78);
+}
+
+TEST_F(Saves, LetTheGameStartInAFolderThatTakesNoFiles) {
+    fs::remove(Folder.Path());
+    Settings->Default.GameVersion = 7;
+    EXPECT_EQ(AlertsDuring([&] { SaveSystem::Load(), SaveGold(5); }), 1);
+    EXPECT_EQ(Settings->Held.GameVersion, 7);
+
+    fs::create_directory(Folder.Path());
+    Relaunch();
+    EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(Saves, TakeADownloadWholeThoughOwnersSaveWhileItIsApplied) {
+    SaveSystem::Load();
+    SaveGold(500);
+    SaveCardSlots(6);
+    SaveSnapshot cloud = *SaveSystem::GetDataAsDictionary();
+    cloud.Erase("Server Data");
+    cloud["Account Key"] = cloud["./Quest Data"] = "planted";
+    const auto uploaded = Files();
+
+    SaveGold(1);
+    Engine::ReplaceFile(File("Quest Data.bac"), "stale");
+    Currency->OnLoad = [&](const CurrencyData&) { SaveCardSlots(1); };
+    Scene->On().Layout.Connect(*Currency, [&] {
+        SaveGold(2);
+        ASSERT_TRUE(SaveSystem::LoadDataFromServer(cloud));
+        SaveSystem::Load();
+    });
+    Scene->Step();
+
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(Cards->Held.CardQuantityLevel, 6);
+    EXPECT_EQ(Files(), uploaded);
+}
+
+TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
+    SaveSystem::Load();
+    const SaveSnapshot cloud = *SaveSystem::GetDataAsDictionary();
+    SaveGold(9);
+    const auto local = Files();
+
+    for (const std::string& invalid : {std::string("{}"), std::string("{"), cloud.At("Quest Data")}) {
+        SaveSnapshot broken = cloud;
+        broken["Server Data"] = invalid;
+        EXPECT_FALSE(SaveSystem::LoadDataFromServer(broken));
+    }
+    fs::create_symlink("/dev/full", File("Server Data.tmp"));
+    EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+
+    Relaunch();
+    EXPECT_EQ(Files(), local);
+}
+
+TEST_F(Saves, SurviveAKillAtAnyMoment) {
+    SaveSystem::Load();
+    SaveGold(1);
+    Engine::Random random(3);
+
+    for (int round = 0; round < 40; ++round) {
+        const float before = Gold();
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) SaveGold(Gold() + 1);
+
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Relaunch();
+        ASSERT_GE(Gold(), before);
+    }
+    EXPECT_FALSE(fs::exists(File("Currency Data.damaged")));
+}
+
+} // namespace
+} // namespace MyScript
