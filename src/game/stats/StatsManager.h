@@ -11,7 +11,7 @@ namespace MyScript {
 
 class StatContainerReference;
 
-/// Which of a stat's texts a term names. `Global` heads the part that the run's bonuses add to an item's stat.
+/// Which of a stat's texts a term names. A description, or `Global` for a weapon bonus, is a sentence about "{value}".
 NAMED_ENUM(LocalizeTextType, Title = 0, Description = 5, Global = 10);
 
 /// Knows how every stat is named, shown and raised by the run's bonuses. It keeps the stats panel up to date, turns
