@@ -12,10 +12,11 @@
 namespace Engine {
 namespace {
 
-/// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen for ever.
-bool HasFallenBack() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+/// Left to itself, SDL would fall back to a driver that shows nothing, and the game would run unseen for ever.
+/// A player's own SDL_VIDEODRIVER still wins.
+void AllowOnlyRealDisplays() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
 
 Uint32 FlagsFor(const WindowSettings& settings) {
@@ -30,6 +31,8 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls an offscreen window, so a signal must not become an event.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        AllowOnlyRealDisplays();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -37,10 +40,6 @@ Window::Video::Video(bool isOffscreen) {
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
-    }
-    if (HasFallenBack()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
     }
 }
 
