@@ -5,7 +5,7 @@
 #include "game/config/Forward.h"
 
 namespace Engine {
-class Slider;
+class Bar;
 class Text;
 } // namespace Engine
 
@@ -17,7 +17,7 @@ public:
     TimedEvent(Engine::LocalTime start, Engine::LocalTime end, std::function<void()> onComplete);
 
     /// Shows the time left in a text, the time gone on a slider, or both, while the container is on screen.
-    void SetUIReference(Node* container, Engine::Text* timeLeftText, Engine::Slider* slider);
+    void SetUIReference(Node* container, Engine::Text* timeLeftText, Engine::Bar* slider);
     void UpdateUI();
 
     /// Completes the countdown if its end has come.
@@ -37,7 +37,7 @@ private:
     struct UIReference {
         Ref<Node> Container;
         Ref<Engine::Text> TimeLeftText;
-        Ref<Engine::Slider> Slider;
+        Ref<Engine::Bar> Slider;
     };
 
     std::chrono::duration<double> Remaining() const;
@@ -45,7 +45,6 @@ private:
     std::function<void()> _onComplete;
     std::vector<UIReference> _uiReferences;
     Engine::RoutineHandle _waiting;
-    bool _isCompleted = false;
 };
 
 } // namespace MyScript

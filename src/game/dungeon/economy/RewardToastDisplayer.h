@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/events/ToastDisplayer.h"
+#include "game/dungeon/economy/RewardToastReference.h"
+
+namespace MyScript {
+
+/// Shows every toast of the game: rewards at the bottom left, hints and floor notices at the top.
+class RewardToastDisplayer final : public Engine::Singleton<RewardToastDisplayer> {
+public:
+    using LayoutPositionType = MyScript::LayoutPositionType;
+
+    void BuildColumns(Node& parent);
+
+private:
+    void OnEnable() override;
+
+    void Display(const Events::ToastDisplayer& request);
+    void Clear();
+
+    const Engine::Prefab<RewardToastReference> _plainToast{"Toast", RewardToastReference::BuildPlain};
+    const Engine::Prefab<RewardToastReference> _animatedToast{"Notice", RewardToastReference::BuildAnimated};
+    Ref<Node> _bottomLeftTransform;
+    Ref<Node> _middleTopTransform;
+};
+
+} // namespace MyScript
