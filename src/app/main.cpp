@@ -6,12 +6,19 @@
 #include "engine/host/FolderLock.h"
 #include "engine/host/Host.h"
 #include "engine/online/CrashReporter.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 
-/// An exception from a running game is a crash and not a bad start, so it goes to the crash reporter.
-void RunUntilClosed(Engine::Host& host, MyScript::Game& game) noexcept {
-    host.Run(game.Scene());
+/// An asset that turns out to be broken is told as at the start. Anything else is a crash, for the crash reporter.
+void RunUntilClosed(Engine::Host& host, MyScript::Game& game) {
+    try {
+        host.Run(game.Scene());
+    } catch (const Engine::AssetError&) {
+        throw;
+    } catch (...) {
+        std::terminate();
+    }
 }
 
 int Play(MyScript::GameOptions options, const Engine::WindowSettings& window) {
