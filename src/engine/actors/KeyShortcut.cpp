@@ -13,7 +13,9 @@ bool TakesKeys(const Widget& widget) {
 void KeyShortcut::Update() {
     if (!Input::Current().WasPressed(_key)) return;
     const auto& button = GetNode().Get<Button>();
-    if (button.IsInteractable && TakesKeys(button)) button.OnClick.Emit({.Position = button.Bounds().Centre()});
+    if (!button.IsInteractable || !TakesKeys(button)) return;
+    OnPressed.Emit();
+    button.OnClick.Emit({.Position = button.Bounds().Centre()});
 }
 
 } // namespace Engine

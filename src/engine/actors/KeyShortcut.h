@@ -13,6 +13,9 @@ class KeyShortcut final : public Component {
 public:
     explicit KeyShortcut(Key key) : _key(key) {}
 
+    /// For a button that answers a finger's press instead of its click.
+    Signal<> OnPressed;
+
 private:
     void Update() override;
 

@@ -5,7 +5,6 @@ namespace Engine {
 void Players::Add(Character& player) {
     Remove(player);
     _players.emplace_back(player);
-    PlayerJoinedEvent::Trigger(player);
 }
 
 void Players::Remove(const Character& player) {

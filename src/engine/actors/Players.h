@@ -4,15 +4,10 @@
 
 namespace Engine {
 
-/// A character has joined the level as a player. The camera starts to follow it.
-struct PlayerJoinedEvent : Event<PlayerJoinedEvent> {
-    Character& Player;
-};
-
 /// The level's player characters, which is where brains look for a target.
 class Players final : public Singleton<Players> {
 public:
-    /// Publishes `PlayerJoinedEvent`. A character is listed once, however often it is added.
+    /// A character is listed once, however often it is added.
     void Add(Character& player);
     void Remove(const Character& player);
 

@@ -16,7 +16,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(Painter& painter, const View& view) const {
     painter.Image(Sprite, view.WorldToScreen * Placement() * Upright(LocalBox()),
-                  {.Tint = Tint, .Blend = Blend, .Flash = FlashColor.Faded(Flash), .Outline = Outline});
+                  {.Tint = Tint * ClipTint, .Blend = Blend, .Flash = FlashColor.Faded(Flash), .Outline = Outline});
 }
 
 } // namespace Engine

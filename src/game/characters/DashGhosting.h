@@ -11,10 +11,12 @@ public:
     static void Spawn(const Engine::SpriteRenderer& original, float lifetime);
 
 private:
+    void OnCreate() override;
     void Update() override;
 
     Engine::SpriteRenderer* _sprite = nullptr;
-    float _fadeSpeed = 0.0f;
+    float _lifetime = 0.0f;
+    float _age = 0.0f;
 };
 
 } // namespace MyScript

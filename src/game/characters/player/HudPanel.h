@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actors/KeyShortcut.h"
 #include "engine/actors/VirtualStick.h"
 #include "engine/ui/Controls.h"
 #include "game/config/Forward.h"
@@ -27,6 +28,7 @@ struct HudPanel {
 
     Ref<Engine::Widget> DashButtonObj;
     Ref<Engine::Button> DashButton;
+    Ref<Engine::KeyShortcut> DashKey;
     Ref<Engine::Widget> DashCanvasGroup;
     Ref<Engine::Image> DashCooldownImage;
     Ref<Engine::Text> DashCooldownText;

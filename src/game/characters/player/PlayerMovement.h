@@ -20,6 +20,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
     static void HandleAssassinProgression(float speed);

@@ -17,7 +17,7 @@ struct StatusEffectBuilder {
 
 /// A timed condition on a character. Its host lists it, counts it down and keeps it alive; effects of one kind stack,
 /// each with its own time.
-class BaseStatusEffect {
+class BaseStatusEffect : public std::enable_shared_from_this<BaseStatusEffect> {
 public:
     virtual ~BaseStatusEffect() = default;
 
