@@ -6,6 +6,8 @@
 #include "game/core/GetManager.h"
 #include "game/core/save/SaveSystem.h"
 #include "game/core/services/SoundManager.h"
+#include "game/stats/registries/BuffRegistry.h"
+#include "game/stats/registries/StatsModification.h"
 
 namespace MyScript {
 namespace {
@@ -47,7 +49,11 @@ void AddManagers(Node& managers) {
     // managers.Add<PlayerReference>();
     // managers.Add<MinimapBehavior>();
 
-    // (the stat registries and StatsModification)
+    managers.Add<StatsModification>();
+    managers.Add<CharacterStats>();
+    managers.Add<OtherBuffStats>();
+    managers.Add<WeaponBuffStats>();
+    managers.Add<WeaponSpecialBuffStats>();
     // managers.Add<StatsManager>();
     // managers.Add<Statistics>();
     // (combat text)

@@ -80,18 +80,33 @@ public:
     /// point of what that hero converts, with the milestones it has reached. It need not be the selected hero.
     static float GetDamageConversionRate(CharacterType hero);
 
-    /// The stats panel's row for a hero's damage bonus, which the run data writes, shows and hides. Null for a hero
-    /// that has none, and before the first frame.
-    static StatContainerReference* GetHeroDamageReference(CharacterType hero);
-
     struct StatsSo StatsSo;
     StatsPanel Panel;
 
 private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    template <class StatType>
+    void AddBonusRows(const StatBaseTable<StatType>& table, std::string_view heading);
+
+    template <class StatType>
+    void AddModificationRows(const StatBaseTable<StatType>& table);
+
+    void AddCharacterRows();
+    void ShowCharacterStat(CharacterStatType type, std::string_view text);
+    void OnCharacterStatValueChanged(CharacterStatType type, float value);
+    void OnResetGame();
+
     static std::string_view TermPrefix(WeaponStatType, bool isBuff) { return isBuff ? "Weapon/Bonus" : "Weapon/"; }
     static std::string_view TermPrefix(WeaponSpecialStatType, bool) { return "WeaponSpecial/"; }
     static std::string_view TermPrefix(CharacterStatType, bool) { return "Character/"; }
     static std::string_view TermPrefix(OtherBuffStatType, bool) { return "OtherBuff/"; }
+
+    FlatMap<CharacterStatType, Ref<StatContainerReference>> _characterRows;
+
+    /// Has every bonus row write itself again.
+    Engine::Signal<> _onRefresh;
 };
 
 } // namespace MyScript

@@ -22,7 +22,10 @@ std::string TagOf(SaveDataType type) {
 SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
 
 void SaveSystem::OnCreate() {
-    Engine::Scene::Current().On().Commit.Connect(*this, [this] { _files.Commit(); });
+    Engine::Scene::Current().On().Commit.Connect(*this, [this] {
+        SavePostponed();
+        _files.Commit();
+    });
 }
 
 std::string SaveSystem::GetKey(SaveDataType type) {
@@ -56,6 +59,19 @@ void SaveSystem::Save(SaveDataType type, bool isForceSave) {
     });
 }
 
+void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
+    if (!Engine::Scene::Current().IsInFrame()) return Save(type);
+
+    SaveSystem& self = Instance();
+    if (self.AllowsSave(type, false) && !Engine::Contains(self._postponed, type)) self._postponed.push_back(type);
+}
+
+/// Also comes before anything reads or replaces the files, which must not miss a change made earlier in the frame.
+void SaveSystem::SavePostponed() {
+    for (const SaveDataType type : _postponed) Save(type, true);
+    _postponed.clear();
+}
+
 bool SaveSystem::AllowsSave(SaveDataType type, bool isForceSave) {
     // Applying one record makes owners save others, which would overwrite downloaded files that are still to be read.
     if (!isForceSave && (!_isSavable || _isLoading)) return false;
@@ -86,6 +102,7 @@ void SaveSystem::Load() {
 }
 
 void SaveSystem::Load(SaveDataType type, int count) {
+    Instance().SavePostponed();
     Instance()._locks.Erase(type);
     Instance().WithSlot(type, [&](auto& slot) { Instance().LoadWithRetries(slot, count); });
 }
@@ -156,6 +173,7 @@ void SaveSystem::Discard(SaveDataType type, bool isWorthKeeping, std::string_vie
 
 std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
     if (!Instance()._locks.empty()) return std::nullopt;
+    Instance().SavePostponed();
 
     SaveSnapshot snapshot;
     try {
@@ -172,6 +190,7 @@ std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
 }
 
 bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
+    Instance().SavePostponed();
     try {
         SaveSnapshot records;
         for (const SaveDataType type : Engine::Members<SaveDataType>()) {

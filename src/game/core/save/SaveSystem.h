@@ -15,7 +15,7 @@ namespace MyScript {
 ///     SaveSystem::Own<CurrencyData>(*this);
 ///     SaveSystem::Save(SaveDataType::Currency);
 ///
-/// Saving never throws, and is cheap enough for every hit: a frame's saves reach the files once, at its end.
+/// Saving never throws, and a frame's saves reach the files once, at its end.
 /// An owner refuses a loaded record by throwing. That file is then set aside, and the owner gets the default.
 class SaveSystem final : public Engine::Singleton<SaveSystem> {
 public:
@@ -50,6 +50,9 @@ public:
     static void Save(bool isForceSave = false) {
         Save(Record::DataType, isForceSave);
     }
+
+    /// For a record that changes with every hit: however often this is called in a frame, the record is built once.
+    static void SaveAtFrameEnd(SaveDataType type);
 
     /// Hands every record to its owner in the order of `SaveDataType`, then publishes `SaveOnLoaded`, allows saving
     /// and publishes `SaveOnAfterLoaded`.
@@ -92,6 +95,7 @@ private:
 
     void WithSlot(SaveDataType type, const auto& visit);
     bool AllowsSave(SaveDataType type, bool isForceSave);
+    void SavePostponed();
 
     template <class Record>
     void SaveData(const Slot<Record>& slot, Record record);
@@ -109,6 +113,7 @@ private:
           QuestData, AchievementData, PowerupCardData, TimedEventData, ServerData>
         _slots;
     Engine::FlatMap<SaveDataType, Lock> _locks;
+    std::vector<SaveDataType> _postponed;
     bool _isSavable = false;
     bool _isLoading = false;
 };

@@ -14,6 +14,9 @@ struct StatsPanel {
     Ref<Engine::Button> GlobalStatsButton;
 
     static StatsPanel Build(Node& parent, Node& menuButtons);
+
+    /// Heads the bonus rows that are added next.
+    void AddGroupHeading(std::string_view term) const;
 };
 
 } // namespace MyScript

@@ -1,0 +1,20 @@
+#include "game/stats/panels/StatisticsPanel.h"
+
+#include "engine/ui/Ui.h"
+
+namespace MyScript {
+
+StatisticsPanel StatisticsPanel::Build(Node& parent, Node& menuButtons) {
+    using namespace Engine;
+    auto dialog = Ui::Dialog(parent, "StatisticsObj", "UI/Statistics/Title",
+                             {.Anchor = Anchor::Bottom, .Margin = 12, .Width = 560, .Height = 596});
+    dialog.Frame.SetShown(false);
+    return {
+        .Obj = dialog.Frame,
+        .CloseButton = dialog.CloseButton,
+        .Content = Ui::List(dialog.Body, "StatisticsContent", {.Grow = 1, .Gap = 4}).GetNode(),
+        .Button = Ui::IconButton(menuButtons, "StatisticsButton", Icons::Stats),
+    };
+}
+
+} // namespace MyScript
