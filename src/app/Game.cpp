@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameScene.h"
+#include "engine/actors/Players.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Platform.h"
 #include "engine/navigation/Navigation.h"
@@ -38,6 +39,7 @@ void AddServices(Engine::Node& services, const GameOptions& options) {
     services.Add<Audio>(options.HasAudioDevice ? Audio::Output::Device : Audio::Output::Silent);
     services.Add<Physics>();
     services.Add<Navigation>();
+    services.Add<Players>();
     services.Add<OnlineServices>(OnlineSettingsFor(options));
 }
 

@@ -1,8 +1,10 @@
 #include "game/core/GameManager.h"
 
+#include "engine/actors/Players.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Timer.h"
 #include "engine/storage/Config.h"
+#include "game/characters/player/Player.h"
 #include "game/core/Events.h"
 #include "game/core/save/SaveSystem.h"
 
@@ -20,6 +22,10 @@ void GameManager::OnEnable() {
     Listen<Events::MainMenuReturnToCharacterSelection>([this] { SwitchTo(State::Menu); });
     Listen<Events::MainMenuOnIntoTheDungeonButtonClicked>([this] { SwitchTo(State::Playing); });
     Listen<Events::GameManagerResetGame>([] { Engine::Timer::CancelAll(); });
+    Listen<Events::CharacterSelectionOnCharacterSpawned>(
+        [](const Events::CharacterSelectionOnCharacterSpawned& spawned) {
+            Engine::Players::Instance().Add(*spawned.Player->Character);
+        });
 }
 
 void GameManager::OnStart() {
