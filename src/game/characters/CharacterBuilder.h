@@ -4,9 +4,6 @@
 
 namespace MyScript {
 
-/// How a character stands and moves when it is doing nothing else.
-NAMED_ENUM(CharacterGait, Walk, Stomp, Hover);
-
 struct CharacterDefinition {
     /// The first half of its clips' names.
     std::string Kind;

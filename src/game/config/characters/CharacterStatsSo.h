@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/base/NamedEnum.h"
+
 namespace MyScript {
+
+/// How a character stands and moves when it is doing nothing else.
+NAMED_ENUM(CharacterGait, Walk, Stomp, Hover);
 
 /// What the configurations of heroes and enemies have in common.
 struct CharacterStatsSo {
