@@ -5,14 +5,14 @@
 
 namespace MyScript {
 
-/// How much experience each level takes.
+/// A level curve. Every level needs at least 1 experience, and there is no last level.
 struct ExperienceStatsSo {
-    /// From level / `MaxLevel` to a share of `MaxLevelExperience`.
+    /// The share of `MaxLevelExperience` that a level needs, against that level's share of `MaxLevel`.
     Engine::Curve LevelUpCurve;
 
-    /// From this level on, each takes `MaxLevelExperience`.
-    int MaxLevel = 0;
-    int MaxLevelExperience = 0;
+    /// From this level on, every level needs `MaxLevelExperience`.
+    int MaxLevel = 1;
+    int MaxLevelExperience = 1;
 
     void Read(Engine::ConfigReader& in);
 };

@@ -24,17 +24,15 @@ struct PlayerExperienceLevelChanged : Engine::Event<PlayerExperienceLevelChanged
     int Level;
 };
 
-struct PermanentBuffOnWeaponStatChanged : Engine::Event<PermanentBuffOnWeaponStatChanged> {
-    class PermanentWeaponBuffStat* PermanentWeaponBuffStat;
+template <class Kind>
+struct PermanentBuffOnStatChanged : Engine::Event<PermanentBuffOnStatChanged<Kind>> {
+    Kind StatType;
+    int Level;
 };
 
-struct PermanentBuffOnOtherStatChanged : Engine::Event<PermanentBuffOnOtherStatChanged> {
-    class PermanentOtherBuffStat* PermanentOtherBuffStat;
-};
-
-struct PermanentBuffOnCharacterStatChanged : Engine::Event<PermanentBuffOnCharacterStatChanged> {
-    class PermanentCharacterBuffStat* PermanentCharacterBuffStat;
-};
+using PermanentBuffOnWeaponStatChanged = PermanentBuffOnStatChanged<WeaponStatType>;
+using PermanentBuffOnOtherStatChanged = PermanentBuffOnStatChanged<OtherBuffStatType>;
+using PermanentBuffOnCharacterStatChanged = PermanentBuffOnStatChanged<CharacterStatType>;
 
 struct PermanentBuffOnSelected : Engine::Event<PermanentBuffOnSelected> {};
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Controls.h"
+#include "game/config/Forward.h"
+
+namespace MyScript {
+
+class CurrencyContainerReference;
+class DotNotification;
+class StatContainerReference;
+
+/// The window of daily quests and achievements, which starts hidden, and the menu button that opens it.
+struct QuestPanel {
+    /// One of the two lists, and the tab that shows it.
+    struct Page {
+        Ref<Engine::Button> Toggle;
+        Ref<DotNotification> NavigationDotNotification;
+        Ref<Engine::Widget> Content;
+    };
+
+    Ref<Engine::Button> QuestAchievementButton;
+    Ref<Engine::Widget> Obj;
+    Ref<Engine::Button> CloseButton;
+    Ref<Engine::Button> DimmedButton;
+    Page Quests;
+    Page Achievements;
+    Ref<class CurrencyContainerReference> CurrencyContainerReference;
+    Ref<Engine::Button> ClaimAllButtonReference;
+
+    /// The daily timer writes the time left until the quests start again.
+    Ref<StatContainerReference> ResetTimeContainerReference;
+
+    static QuestPanel Build(Node& parent, Node& menuButtons);
+};
+
+} // namespace MyScript
