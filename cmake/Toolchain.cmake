@@ -33,6 +33,8 @@ if(EMBERDELVE_SANITIZE)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(sanitizers INTERFACE ${flags})
     target_link_options(sanitizers INTERFACE ${flags})
+    target_sources(sanitizers INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/KeepDriversLoaded.cpp>)
 endif()
 
 # Gives a target every source under the folders that follow, apart from programs' main files.
