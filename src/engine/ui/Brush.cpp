@@ -6,7 +6,9 @@ namespace Engine {
 
 void Brush::Shape(Rect box, Skin skin) {
     if (skin.Halo > 0.0f) {
-        Fill(box, skin.Radius, skin.Edge.WithAlpha(skin.Edge.A * 0.22f));
+        // A little wider than it shows, so that no seam opens between it and the edge.
+        RoundedRect(box, skin.Radius,
+                    {.Border = skin.Edge.WithAlpha(skin.Edge.A * 0.22f), .BorderWidth = skin.Halo + 1.0f});
         box = box.Grown(-skin.Halo);
         skin.Radius -= skin.Halo;
     }

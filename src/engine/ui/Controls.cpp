@@ -57,6 +57,7 @@ void Button::OnSized() {
     ContentShift = {0.0f, (isDown ? KeyTravel : 0.0f) - KeyLip * 0.5f};
     const Color content = (IsInteractable ? *Look : Theme::Disabled).Content;
     if (Label) Label->Style.Color = content;
+    if (Caption) Caption->Style.Color = content;
     if (!Icon) return;
     const Color ownColors = IsInteractable ? Palette::White : Color::Hex(0x9990ad);
     Icon->Tint = Icons::IsPlain(Icon->Sprite) ? content : ownColors;

@@ -37,6 +37,9 @@ public:
     Ref<Text> Label;
     Ref<Image> Icon;
 
+    /// A second text in the look's colour, for a button that has words before its price.
+    Ref<Text> Caption;
+
 private:
     void OnSized() override;
     void Draw(Brush& brush) const override;

@@ -52,6 +52,7 @@ public:
 
     /// Forgets the parameters of the term before.
     void SetTerm(std::string_view term, TextParameters parameters = {});
+    void Set(std::string_view textOrTerm, bool isTerm) { isTerm ? SetTerm(textOrTerm) : SetText(textOrTerm); }
     void SetParameter(const std::string& name, std::string value);
 
     /// Empty unless the text is a translation.

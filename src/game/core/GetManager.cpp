@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Config.h"
+#include "engine/ui/Controls.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
@@ -169,6 +170,14 @@ std::string GetManager::GetTextComparisonColor(float compareValue, float inputVa
 
 std::string GetManager::GetTextComparisonColor(float inputValue, StatColorType type) {
     return GetTextComparisonColor(0.0f, inputValue, type);
+}
+
+void GetManager::SetButtonVisual(ButtonStateType state, Engine::Button& button, Engine::Text* text) {
+    if (!Engine::IsDefined(state)) return;
+    const bool isFull = state == ButtonStateType::Full;
+    button.IsInteractable = !isFull;
+    if (text && button.Icon) button.Icon->SetShown(!isFull);
+    if (text && isFull) text->SetTerm("General/Max");
 }
 
 RarityType GetManager::GetHigherRarity(RarityType rarity) {

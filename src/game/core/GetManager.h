@@ -9,6 +9,8 @@
 namespace Engine {
 class AnimationClip;
 class Animator;
+class Button;
+class Text;
 } // namespace Engine
 
 namespace MyScript {
@@ -68,6 +70,9 @@ public:
     static std::string GetTextComparisonColor(float compareValue, float inputValue,
                                               StatColorType type = StatColorType::Positive);
     static std::string GetTextComparisonColor(float inputValue, StatColorType type = StatColorType::Positive);
+
+    /// A full button is off, and its text, if one is given, says "Max" without the icon of a price.
+    static void SetButtonVisual(ButtonStateType state, Engine::Button& button, Engine::Text* text);
 
     /// Above `Mythical` comes `Common` again.
     static RarityType GetHigherRarity(RarityType rarity);
