@@ -4,8 +4,10 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
+#include "game/core/modals/ModalManager.h"
 #include "game/core/save/SaveSystem.h"
 #include "game/core/services/SoundManager.h"
+#include "game/core/ui/UIManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 #include "game/stats/registries/StatsModification.h"
 
@@ -39,8 +41,8 @@ void AddManagers(Node& managers) {
     managers.Add<SoundManager>();
     // managers.Add<CameraManager>();
     // managers.Add<EffectManager>();
-    // managers.Add<UIManager>();
-    // managers.Add<ModalManager>();
+    managers.Add<UIManager>();
+    managers.Add<ModalManager>();
     // managers.Add<RewardToastDisplayer>();
     // managers.Add<SettingManager>();
     // managers.Add<ServerManager>();
@@ -98,10 +100,10 @@ void AddMenu([[maybe_unused]] Node& layer) {
     // (menu frame; the four step panels go inside it)
 }
 
-void AddPanels([[maybe_unused]] Node& layer) {
+void AddPanels(Node& layer) {
     // (currencies)
 
-    // (menu buttons)
+    UIManager::BuildMenuButtons(layer);
 
     // (stats, statistics, owned powerups, inventory, shop)
 }
@@ -118,10 +120,10 @@ void AddWindows([[maybe_unused]] Node& layer) {
     // (settings)
 }
 
-void AddOverlays([[maybe_unused]] Node& layer) {
+void AddOverlays(Node& layer) {
     // (toasts)
 
-    // (modals)
+    ModalManager::Instance().ModalContainerTransform = layer.AddChild("Modals");
 
     // (screen fade and loading screen)
 }

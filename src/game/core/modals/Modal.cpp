@@ -1,6 +1,5 @@
 #include "game/core/modals/Modal.h"
 
-
 namespace MyScript {
 
 using namespace Engine;
