@@ -11,6 +11,7 @@
 #include "game/characters/MyCharacterVisual.h"
 #include "game/characters/MyStatusEffect.h"
 #include "game/core/Layers.h"
+#include "game/core/minimap/MinimapIcon.h"
 
 namespace MyScript {
 namespace {
@@ -82,14 +83,6 @@ SpriteRenderer& AddShadow(Node& root, const CharacterDefinition& definition) {
     return shadow;
 }
 
-Node& AddMinimapIcon(Node& root, const CharacterDefinition& definition) {
-    const int order = definition.TargetType == TargetType::Player ? 2 : 1;
-    Node& icon = root.AddChild("MinimapIcon");
-    icon.Layer = Layers::MinimapIcon;
-    icon.Add<SpriteRenderer>(definition.MinimapIcon, SortingLayers::Overlay, order);
-    return icon;
-}
-
 void AddEffectContainers(MyCharacter& character, const CharacterDefinition& definition) {
     const float middle = definition.Feet() + definition.Size * 0.45f;
     Node& effects = character.VisualContainer->AddChild("Effects", {0.0f, middle});
@@ -142,7 +135,7 @@ void CharacterBuilder::Assemble(MyCharacter& character, const CharacterDefinitio
     root.Add<Engine::HitFlash>(*character.MainSprite);
 
     character._visual->ShadowSpriteRenderer = &AddShadow(root, definition);
-    character.MinimapObj = &AddMinimapIcon(root, definition);
+    character.MinimapObj = &AddMinimapIcon(root, definition.MinimapIcon, 1.0f, isHero ? 2 : 1);
     character.FeedBackTransform = &root.AddChild("Feedback");
     AddEffectContainers(character, definition);
     AddShield(character, definition);
