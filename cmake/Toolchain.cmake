@@ -21,8 +21,8 @@ endif()
 # Fused multiply-adds would make the same seed play differently on different processors.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlaps that cannot happen inside std::string's operator+.
-    add_compile_options(-Wno-restrict)
+    # GCC 12 reports overlaps that cannot happen inside std::string's operator+, and reads of an empty std::optional.
+    add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 if(EMBERDELVE_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
