@@ -8,6 +8,7 @@
 #include "game/core/save/SaveSystem.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/UIManager.h"
+#include "game/stats/damage/DamageTextManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 #include "game/stats/registries/StatsModification.h"
 
@@ -58,7 +59,7 @@ void AddManagers(Node& managers) {
     managers.Add<WeaponSpecialBuffStats>();
     // managers.Add<StatsManager>();
     // managers.Add<Statistics>();
-    // (combat text)
+    managers.Add<DamageTextManager>();
     // managers.Add<CurrencyManager>();
     // managers.Add<DifficultyManager>();
     // managers.Add<ItemManager>();

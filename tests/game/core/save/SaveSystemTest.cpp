@@ -155,6 +155,21 @@ TEST_F(Saves, ReachTheFileOnceAtTheEndOfTheirFrame) {
     EXPECT_THAT(Text("Currency Data"), HasSubstr(": 42"));
 }
 
+TEST_F(Saves, PostponedToTheFramesEndAreNotLostToALoadInThatFrame) {
+    SaveSystem::Load();
+    for (const bool loadsInFrame : {false, true}) {
+        const float gold = loadsInFrame ? 8 : 7;
+        Scene->On().Input.Clear();
+        Scene->On().Input.Connect(*Currency, [&] {
+            Currency->Held.Stats[1].Amount = gold;
+            SaveSystem::SaveAtFrameEnd(SaveDataType::Currency);
+            if (loadsInFrame) SaveSystem::Load();
+        });
+        Scene->Step();
+        EXPECT_THAT(Text("Currency Data"), HasSubstr(fmt::format("\"Amount\" : {}", gold)));
+    }
+}
+
 TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
     SaveSystem::Load();
     SaveCardSlots(4);
