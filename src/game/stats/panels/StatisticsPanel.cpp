@@ -1,10 +1,10 @@
 #include "game/stats/panels/StatisticsPanel.h"
 
-#include "engine/ui/Ui.h"
+#include "game/core/ui/UIManager.h"
 
 namespace MyScript {
 
-StatisticsPanel StatisticsPanel::Build(Node& parent, Node& menuButtons) {
+StatisticsPanel StatisticsPanel::Build(Node& parent) {
     using namespace Engine;
     auto dialog = Ui::Dialog(parent, "StatisticsObj", "UI/Statistics/Title",
                              {.Anchor = Anchor::Bottom, .Margin = 12, .Width = 560, .Height = 596});
@@ -13,7 +13,7 @@ StatisticsPanel StatisticsPanel::Build(Node& parent, Node& menuButtons) {
         .Obj = dialog.Frame,
         .CloseButton = dialog.CloseButton,
         .Content = Ui::List(dialog.Body, "StatisticsContent", {.Grow = 1, .Gap = 4}).GetNode(),
-        .Button = Ui::IconButton(menuButtons, "StatisticsButton", Icons::Stats),
+        .Button = UIManager::AddMenuButton(MenuSlot::Statistics, "StatisticsButton", Icons::Stats),
     };
 }
 

@@ -12,7 +12,7 @@ struct StatisticsPanel {
     Ref<Node> Content;
     Ref<Engine::Button> Button;
 
-    static StatisticsPanel Build(Node& parent, Node& menuButtons);
+    static StatisticsPanel Build(Node& parent);
 };
 
 } // namespace MyScript

@@ -1,6 +1,6 @@
 #include "game/stats/panels/StatsPanel.h"
 
-#include "engine/ui/Ui.h"
+#include "game/core/ui/UIManager.h"
 
 namespace MyScript {
 namespace {
@@ -15,7 +15,7 @@ ScrollList& TitledList(Node& parent, Ui::Name name, Ui::Term title, float share)
 
 } // namespace
 
-StatsPanel StatsPanel::Build(Node& parent, Node& menuButtons) {
+StatsPanel StatsPanel::Build(Node& parent) {
     auto dialog = Ui::Dialog(parent, "GlobalStatsObj", "UI/Stats/Title",
                              {.Anchor = Anchor::Bottom, .Margin = 12, .Width = 900, .Height = 596});
     dialog.Frame.SetShown(false);
@@ -26,7 +26,7 @@ StatsPanel StatsPanel::Build(Node& parent, Node& menuButtons) {
         .CloseButton = dialog.CloseButton,
         .CharacterStatsContent = TitledList(columns, "CharacterStatsContent", "UI/Stats/Hero", 4).GetNode(),
         .GlobalStatContainerTransform = TitledList(columns, "GlobalStatContainer", "UI/Stats/Bonuses", 5).GetNode(),
-        .GlobalStatsButton = Ui::IconButton(menuButtons, "GlobalStatsButton", Icons::Swords),
+        .GlobalStatsButton = UIManager::AddMenuButton(MenuSlot::Stats, "GlobalStatsButton", Icons::Swords),
     };
 }
 

@@ -13,7 +13,7 @@ struct StatsPanel {
     Ref<Node> GlobalStatContainerTransform;
     Ref<Engine::Button> GlobalStatsButton;
 
-    static StatsPanel Build(Node& parent, Node& menuButtons);
+    static StatsPanel Build(Node& parent);
 
     /// Heads the bonus rows that are added next.
     void AddGroupHeading(std::string_view term) const;
