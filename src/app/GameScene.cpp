@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
+#include "game/characters/player/PlayerReference.h"
+#include "game/characters/player/PlayerWeaponManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
 #include "game/core/modals/ModalManager.h"
@@ -49,7 +51,8 @@ void AddManagers(Node& managers) {
     // managers.Add<ServerManager>();
 
     // The HUD hears of a new floor or a reset last, and so shows what the others have made of it.
-    // managers.Add<PlayerReference>();
+    managers.Add<PlayerReference>();
+    managers.Add<PlayerWeaponManager>();
     // managers.Add<MinimapBehavior>();
 
     managers.Add<StatsModification>();
@@ -89,8 +92,8 @@ void AddManagers(Node& managers) {
     // managers.Add<MainMenuManager>();
 }
 
-void AddHud([[maybe_unused]] Node& layer) {
-    // (hero HUD and controls)
+void AddHud(Node& layer) {
+    PlayerReference::Instance().Panel = HudPanel::Build(layer);
 
     // (boss bar, minimap)
 

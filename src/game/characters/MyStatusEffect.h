@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/stats/effects/StatusEffects.h"
 
 namespace MyScript {

@@ -55,7 +55,7 @@ void BuildStick(HudPanel& hud, Node& parent) {
     hud.StationaryMovementJoystickObj = frame;
     hud.StationaryMovementJoystick =
         Ui::Add<Engine::VirtualStick>(frame, "StationaryMovementJoystick", {.Anchor = Anchor::Fill});
-    hud.StationaryMovementHighlighterReference = Halo(frame, "StationaryMovementHighlighterReference", 204);
+    hud.StationaryMovementHighlighterReference = Halo(frame, "StationaryMovementHighlighterReference", 188);
 }
 
 void BuildDashButton(HudPanel& hud, Node& parent) {
@@ -77,7 +77,7 @@ void BuildDashButton(HudPanel& hud, Node& parent) {
     hud.DashCooldownImage->Fill = Engine::Image::FillMethod::Radial;
     hud.DashCooldownImage->FillAmount = 0.0f;
     hud.DashCooldownText = Ui::Value(button, "DashCooldownText", {}, Theme::Hud.Sized(30), {.Anchor = Anchor::Centre});
-    hud.DashHighlighterReference = Halo(frame, "DashHighlighterReference", 148);
+    hud.DashHighlighterReference = Halo(frame, "DashHighlighterReference", 132);
 }
 
 } // namespace
