@@ -109,7 +109,10 @@ void AddPanels(Node& layer) {
 
     UIManager::BuildMenuButtons(layer);
 
-    // (stats, statistics, owned powerups, inventory, shop)
+    // StatsManager::Instance().Panel = StatsPanel::Build(layer);
+    // Statistics::Instance().Panel = StatisticsPanel::Build(layer);
+
+    // (owned powerups, inventory, shop)
 }
 
 void AddWindows([[maybe_unused]] Node& layer) {
