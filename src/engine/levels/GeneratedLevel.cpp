@@ -18,7 +18,7 @@ bool RoomInstance::Owns(Vec2i cell) const {
     return _level._owners[Origin() + cell] == &_placed;
 }
 
-GeneratedLevel& GeneratedLevel::Create(Node& root, Layout layout) {
+GeneratedLevel& GeneratedLevel::Create(Node& root, LevelLayout layout) {
     auto& level = root.Add<GeneratedLevel>(std::move(layout));
     for (const PlacedRoom& room : level._layout) {
         Node& node = root.AddChild(room.Template->Name(), room.Origin.ToVec2());
@@ -27,7 +27,7 @@ GeneratedLevel& GeneratedLevel::Create(Node& root, Layout layout) {
     return level;
 }
 
-GeneratedLevel::GeneratedLevel(Layout layout) : _layout(std::move(layout)) {
+GeneratedLevel::GeneratedLevel(LevelLayout layout) : _layout(std::move(layout)) {
     CellRect bounds;
     for (const PlacedRoom& room : _layout) bounds = bounds.Union(room.Bounds());
     _owners = {bounds, nullptr};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/levels/Layout.h"
+#include "engine/levels/LevelLayout.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -41,9 +41,9 @@ private:
 class GeneratedLevel final : public Component {
 public:
     /// Makes a level of `root`, which stands at the world's origin, with a bare child for each room.
-    static GeneratedLevel& Create(Node& root, Layout layout);
+    static GeneratedLevel& Create(Node& root, LevelLayout layout);
 
-    explicit GeneratedLevel(Layout layout);
+    explicit GeneratedLevel(LevelLayout layout);
 
     /// In the layout's order.
     const std::vector<RoomInstance*>& Rooms() const { return _rooms; }
@@ -53,7 +53,7 @@ public:
 private:
     friend class RoomInstance;
 
-    Layout _layout;
+    LevelLayout _layout;
     CellGrid<const PlacedRoom*> _owners;
     std::vector<RoomInstance*> _rooms;
 };

@@ -51,7 +51,7 @@ std::vector<int> ChooseOrder(const LevelDescription& description) {
     return order;
 }
 
-void Join(Layout& layout, int corridor, const DoorLine& corridorSide, int room) {
+void Join(LevelLayout& layout, int corridor, const DoorLine& corridorSide, int room) {
     layout[corridor].Doors.push_back({corridorSide.Moved(layout[corridor].Origin * -1), room});
     layout[room].Doors.push_back({corridorSide.Opposite().Moved(layout[room].Origin * -1), corridor});
 }
@@ -103,20 +103,48 @@ std::optional<LayoutSearch::Placement> LayoutSearch::Place(int room) {
 
     for (const RoomTemplate* candidate : ShuffleCandidates(room)) {
         if (exits.empty()) return Placement{room, candidate};
-        std::vector<DoorLine> doors = candidate->Doors();
-        _random.Shuffle(doors);
-        for (const Exit& exit : exits.front()) {
-            const DoorLine entrance = exit.Far.Opposite();
-            for (const DoorLine& door : doors) {
-                if (door.Facing != entrance.Facing) continue;
-                Placement placement{room, candidate, entrance.From - door.From};
-                if (!IsFree(candidate->Bounds().Moved(placement.Origin))) continue;
-                placement.Entries = {exit};
-                if (Connect(placement, exits)) return placement;
-            }
+        if (auto placement = Fit(room, *candidate, exits)) return placement;
+    }
+    return std::nullopt;
+}
+
+/// Puts the template at the end of a corridor from its first neighbour, where it also meets one from each other.
+std::optional<LayoutSearch::Placement> LayoutSearch::Fit(int room, const RoomTemplate& candidate,
+                                                         const std::vector<std::vector<Exit>>& exits) {
+    std::vector<DoorLine> doors = candidate.Doors();
+    _random.Shuffle(doors);
+
+    // Most places are out of the last neighbour's reach, and finding those first makes closing a loop cheap.
+    CellGrid<bool> isInReach;
+    if (exits.size() > 1) isInReach = MarkOrigins(candidate, exits.back());
+
+    for (const Exit& exit : exits.front()) {
+        const DoorLine entrance = exit.Far.Opposite();
+        for (const DoorLine& door : doors) {
+            if (door.Facing != entrance.Facing) continue;
+            const Vec2i origin = entrance.From - door.From;
+            if ((exits.size() > 1 && !isInReach[origin]) || !IsFree(candidate.Bounds().Moved(origin))) continue;
+            Placement placement{room, &candidate, origin, {exit}};
+            if (Connect(placement, exits)) return placement;
         }
     }
     return std::nullopt;
+}
+
+/// Everywhere that the template could stand with a doorway at the end of one of these corridors.
+CellGrid<bool> LayoutSearch::MarkOrigins(const RoomTemplate& candidate, const std::vector<Exit>& exits) {
+    CellRect ends;
+    for (const Exit& exit : exits) ends = ends.Union(CellRect::Of(exit.Far.From));
+    const Vec2i size = candidate.Floor().Size();
+
+    CellGrid<bool> origins(ends.Grown(std::max(size.X, size.Y)), false);
+    for (const Exit& exit : exits) {
+        const DoorLine entrance = exit.Far.Opposite();
+        for (const DoorLine& door : candidate.Doors()) {
+            if (door.Facing == entrance.Facing) origins.Set(entrance.From - door.From, true);
+        }
+    }
+    return origins;
 }
 
 /// Templates that the level does not have yet come first.
@@ -149,7 +177,6 @@ std::vector<LayoutSearch::Exit> LayoutSearch::FindExits(const Placement& from, i
     return exits;
 }
 
-/// Closes loops: the room, reached from its first neighbour, must also meet a corridor from each of the others.
 bool LayoutSearch::Connect(Placement& room, const std::vector<std::vector<Exit>>& exits) const {
     const auto arrives = [&](const Exit& exit) {
         return room.Template->HasDoor(exit.Far.Opposite().Moved(room.Origin * -1)) &&
@@ -187,10 +214,10 @@ bool LayoutSearch::Clash(const Exit& a, const Exit& b) {
            a.Template->Bounds().Overlaps(b.Template->Floor().Moved(offset));
 }
 
-std::optional<Layout> LayoutSearch::Result() const {
+std::optional<LevelLayout> LayoutSearch::Result() const {
     if (!IsSolved()) return std::nullopt;
 
-    Layout layout(_description.Rooms.size() + _description.Corridors.size());
+    LevelLayout layout(_description.Rooms.size() + _description.Corridors.size());
     for (const Placement& room : _placed) {
         layout[room.Room] = {room.Template, room.Origin, _description.Rooms[room.Room].Kind};
         for (const Exit& entry : room.Entries) {

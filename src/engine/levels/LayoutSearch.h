@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Random.h"
-#include "engine/levels/Layout.h"
+#include "engine/levels/LevelLayout.h"
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ public:
     bool Step();
 
     /// Empty when the search has given up, or is not over.
-    std::optional<Layout> Result() const;
+    std::optional<LevelLayout> Result() const;
 
 private:
     /// A corridor that leaves a placed room. Its doorways are in the level's cells.
@@ -43,6 +43,8 @@ private:
     void Backtrack();
 
     std::optional<Placement> Place(int room);
+    std::optional<Placement> Fit(int room, const RoomTemplate& candidate, const std::vector<std::vector<Exit>>& exits);
+    static CellGrid<bool> MarkOrigins(const RoomTemplate& candidate, const std::vector<Exit>& exits);
     LevelDescription::Templates ShuffleCandidates(int room);
     std::vector<Exit> FindExits(const Placement& from, int corridor);
     bool Connect(Placement& room, const std::vector<std::vector<Exit>>& exits) const;

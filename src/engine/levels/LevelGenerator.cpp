@@ -20,7 +20,7 @@ Routine LevelGenerator::Generate() {
     for (int steps = 1; search.Step(); ++steps) {
         if (steps % StepsPerFrame == 0) co_await NextFrame();
     }
-    std::optional<Layout> layout = search.Result();
+    std::optional<LevelLayout> layout = search.Result();
     if (!layout) co_return;
 
     Node& root = GetNode().Build("Generated Level", [&](Node& node) {

@@ -81,6 +81,22 @@ std::vector<Vec2i> RoomTemplate::Find(std::string_view marks) const {
     return found;
 }
 
+std::vector<std::vector<Vec2i>> RoomTemplate::FindGroups(std::string_view marks) const {
+    std::vector<std::vector<Vec2i>> groups;
+    std::vector<Vec2i> left = Find(marks);
+    while (!left.empty()) {
+        std::vector<Vec2i>& group = groups.emplace_back(1, left.front());
+        left.erase(left.begin());
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            for (const Vec2i step : Compass) {
+                const Vec2i cell = group[next] + step;
+                if (std::erase(left, cell) > 0) group.push_back(cell);
+            }
+        }
+    }
+    return groups;
+}
+
 /// Where the walker's middle can get to from the first place it fits.
 CellGrid<bool> RoomTemplate::FindStandingRoom(std::string_view obstacles) const {
     const auto isClear = [&](Vec2i cell) { return IsFloor(cell) && !IsOneOf(At(cell), obstacles); };

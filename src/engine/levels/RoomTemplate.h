@@ -54,6 +54,9 @@ public:
     /// The cells that carry one of these characters.
     std::vector<Vec2i> Find(std::string_view marks) const;
 
+    /// The same, gathered into groups of cells that touch side by side. A group starts with its south-western cell.
+    std::vector<std::vector<Vec2i>> FindGroups(std::string_view marks) const;
+
     /// Throws unless a walker three cells wide can sweep all the floor, doorways included, and stand on every mark of
     /// `destinations`, when the marks of `obstacles` are in its way.
     void CheckPassages(std::string_view obstacles, std::string_view destinations) const;

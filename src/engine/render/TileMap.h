@@ -28,6 +28,9 @@ public:
     Tile At(Vec2i cell) const;
     void Clear();
 
+    /// No tile has been set since it was last cleared.
+    bool IsEmpty() const { return _tiles.empty(); }
+
 private:
     /// `Max` is one past the last cell.
     struct Cells {

@@ -32,7 +32,7 @@ LevelDescription Describe(int rooms, const std::vector<std::pair<int, int>>& lin
     return description;
 }
 
-std::optional<Layout> Search(LevelDescription description, std::uint64_t seed) {
+std::optional<LevelLayout> Search(LevelDescription description, std::uint64_t seed) {
     LayoutSearch search(std::move(description), seed);
     while (search.Step()) {
     }

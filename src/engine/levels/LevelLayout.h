@@ -48,6 +48,6 @@ struct PlacedRoom {
 };
 
 /// The description's rooms in its order, and then its corridors.
-using Layout = std::vector<PlacedRoom>;
+using LevelLayout = std::vector<PlacedRoom>;
 
 } // namespace Engine
