@@ -39,11 +39,14 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    void ListenForVisibility();
     void TakeCamera(Engine::Camera& camera);
     void ShowByTutorialRule();
     void HighlightForTutorial(TutorialStateType oldState, TutorialStateType newState);
-    void Zoom();
-    void Pan();
+    void ZoomBy(float rate);
+    void StartDrag(const Engine::Pointer& pointer);
+    void Pan(const Engine::Pointer& pointer);
+    void StopDragging(const Engine::Pointer& pointer);
     void OnPointerClick(const Engine::Pointer& pointer);
 
     struct Drag {
