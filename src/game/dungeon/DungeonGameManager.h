@@ -71,7 +71,9 @@ private:
     void ListenToFloor();
     void ListenToFights();
 
+    void StartNextFloor();
     Engine::Routine GenerateDungeon();
+    void ApplyTheme() const;
     Engine::Routine Announce(Ref<Engine::GeneratedLevel> level);
     Engine::Routine TriggerAfterGeneratedDungeon(Ref<Engine::GeneratedLevel> level);
     void OnAfterGenerated();
@@ -83,8 +85,10 @@ private:
     void OnRoomEnter(DungeonRoomManager& room);
     void MoveLightsTo(DungeonRoomManager& room);
     void CompleteDungeonLevel();
+    void OnGameReset();
     void ResetGame();
-    void DestroyDungeon();
+    void KeepAsScenery();
+    void ClearScenery();
     void ResetAllRooms() const;
 
     void ShowBossBar(Enemy& boss);
@@ -92,6 +96,10 @@ private:
     void OnBossHit(const DamageStats& damage, float currentHealth, float maxHealth);
 
     Ref<Engine::LevelGenerator> _generator;
+    Engine::RoutineHandle _generating;
+
+    /// Holds what is left of a completed floor while the screen darkens.
+    Ref<Node> _scenery;
 
     /// The grid fog as the main camera sees it, and as the minimap's does.
     std::vector<Ref<Engine::FogSheet>> _fogSheets;

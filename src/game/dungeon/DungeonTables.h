@@ -51,9 +51,10 @@ protected:
     void ReferenceInitialization();
 
 private:
-    void SortSpawnSets();
-    void CheckFloor(const DungeonFloorDataSo& floor) const;
-    void CheckGraphNames() const;
+    void ReadValueRange(Engine::ConfigReader& in, std::string_view key, DungeonRoomType type);
+    void ListEnemies(const DungeonFloorDataSo& floor);
+    void CheckCanPlay(const DungeonFloorDataSo& floor, DungeonRoomType type, const DungeonRoomSpawnDataSo& set) const;
+    void CheckDifficultyGraphs() const;
 };
 
 } // namespace MyScript

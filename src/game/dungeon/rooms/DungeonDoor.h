@@ -15,7 +15,7 @@ class DungeonDoorFogOfWarTriggerHandler;
 /// A gate at one end of a corridor. It blocks from the moment it starts to close until it is fully open.
 class DungeonDoor final : public Engine::Component {
 public:
-    enum class DoorState { Locked = 0, Unlocked = 5, EnemyLocked = 10 };
+    NESTED_NAMED_ENUM(DoorState, Locked = 0, Unlocked = 5, EnemyLocked = 10);
 
     /// Across a corridor's doorway, under a container that stands at the corridor's origin.
     static void Build(Node& container, const Engine::DoorLine& line);

@@ -81,10 +81,15 @@ private:
     template <class Event, class Handler>
     void ListenToOwn(Handler handler);
 
+    void ListenToFloor();
+    void ListenToEnemies();
+
     Node& Part(std::string_view name) const;
     void FindNeighbours();
     void OnEnter();
     void TeachOnEnter() const;
+    void OnFirstVisit();
+    void OnExit();
     void ReleaseWave(const WaveData& wave);
     void Clear();
     void OnEnemyDeath(Enemy& enemy);
@@ -93,8 +98,7 @@ private:
     Engine::Routine PickupAllCoins();
     void DespawnEnemies();
 
-    /// Light sprites and their flickers.
-    std::vector<Ref<Engine::Component>> _lights;
+    std::vector<Ref<Node>> _lights;
 };
 
 } // namespace MyScript
