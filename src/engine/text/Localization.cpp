@@ -81,8 +81,11 @@ bool Localization::HasTerm(std::string_view term) {
 std::string Localization::Translate(std::string_view term, const TextParameters& parameters) {
     const Table& table = Instance()._table;
     const auto entry = table.find(term);
-    if (entry == table.end()) return std::string(term);
-    return Substitute(entry->second, [&](const std::string& name) { return parameters.Find(name); });
+    return entry == table.end() ? std::string(term) : Fill(entry->second, parameters);
+}
+
+std::string Localization::Fill(std::string_view text, const TextParameters& parameters) {
+    return Substitute(text, [&](const std::string& name) { return parameters.Find(name); });
 }
 
 Localization::Table Localization::Load(Language language) {

@@ -31,8 +31,10 @@ public:
 
     static bool HasTerm(std::string_view term);
 
-    /// A parameter that is not given stays as it is written, and values are never searched for more parameters.
     static std::string Translate(std::string_view term, const TextParameters& parameters = {});
+
+    /// A parameter that is not given stays as it is written, and values are never searched for more parameters.
+    static std::string Fill(std::string_view text, const TextParameters& parameters);
 
     /// Throws `AssetError` for a broken file, or for a term that is defined twice.
     static Table Load(Language language);

@@ -71,7 +71,7 @@ LayoutPass::GridShape LayoutPass::ShapeOf(const Widget& grid) {
     }
     const float cell = std::min(LayoutPass(false).Largest(grid._flowing).Preferred, width);
     const int columns = FloorToInt((width + grid.Layout.Gap + 0.01f) / std::max(cell + grid.Layout.Gap, 1.0f));
-    return {static_cast<std::size_t>(std::max(columns, 1)), cell};
+    return {std::max<std::size_t>(std::min<std::size_t>(columns, grid._flowing.size()), 1), cell};
 }
 
 void LayoutPass::Measure(Widget& widget) const {

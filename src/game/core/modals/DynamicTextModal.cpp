@@ -1,10 +1,36 @@
 #include "game/core/modals/DynamicTextModal.h"
 
+#include "engine/base/NumberText.h"
+#include "game/core/GetManager.h"
 #include "game/core/ui/UIManager.h"
+#include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/StatsManager.h"
 
 namespace MyScript {
 
 using namespace Engine;
+
+DynamicTextStats::DynamicTextStats(PowerupType type) {
+    const int level = PowerupManager::GetPowerupLevel(type);
+    const auto& powerup = PowerupManager::BaseStats(type);
+    const Color positive = GetManager::Colors().PositiveColor;
+
+    powerup.EachStat([&](auto statType, const FullIncrementStat& stat) {
+        const float value = stat.GetStatValue(level);
+        const std::string text = StatsManager::GetPlusMinusText(value) + NumberText::Plain(value) +
+                                 StatsManager::GetStatUnitTypeText(statType, true);
+        StatContainers.push_back({.LocalizeTextTerm = StatsManager::GetStatTypeLocalizeTerm(statType, LocalizeTextType::Title, true),
+                                  .ValueText = RichText::Colored(text, positive)});
+    });
+    if (powerup.CustomStats.empty()) return;
+
+    auto& description = TextLocalizeParams.emplace_back();
+    description.LocalizeTextTerm = PowerupManager::GetDescriptionLocalizeText(type);
+    for (std::size_t i = 0; i < powerup.CustomStats.size(); ++i) {
+        const std::string value = NumberText::Plain(powerup.CustomStats[i].GetStatValue(level));
+        description.Params[fmt::format("value{}", i)] = RichText::Colored(value, positive);
+    }
+}
 
 void DynamicTextModal::Build(Node& root) {
     auto& modal = root.Add<DynamicTextModal>();

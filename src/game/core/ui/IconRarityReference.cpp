@@ -1,6 +1,8 @@
 #include "game/core/ui/IconRarityReference.h"
 
+#include "game/config/items/ItemBaseStatsSo.h"
 #include "game/core/GetManager.h"
+#include "game/progression/powerups/PowerupManager.h"
 
 namespace MyScript {
 
@@ -29,6 +31,14 @@ IconRarityReference& IconRarityReference::Build(Node& parent, Ui::Name name, flo
     for (std::size_t i = 1; i < Members<RarityType>().size(); ++i)
         icon._pips.emplace_back(Ui::Icon(pips, "Pip", Pip, size * 0.19f))->SetShown(false);
     return icon;
+}
+
+void IconRarityReference::UpdateUI(const ItemBaseStatsSo& itemStatsSo) {
+    UpdateUI(itemStatsSo.IconSprite, itemStatsSo.RarityType, itemStatsSo.Is(ItemType::Special), itemStatsSo.Is(ItemType::Unique));
+}
+
+void IconRarityReference::UpdateUI(PowerupType type) {
+    UpdateUI(PowerupManager::GetPowerupIcon(type), PowerupManager::BaseStats(type).RarityType);
 }
 
 void IconRarityReference::UpdateUI(Sprite icon, RarityType rarity, bool isSpecial, bool isUnique) {
