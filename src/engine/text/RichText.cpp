@@ -113,12 +113,17 @@ void RichText::Measure() {
         } else if (glyph.Character >= ' ') {
             glyph.Advance = Font::Advance(glyph.Character) + (next > ' ' ? Font::Kerning(glyph.Character, next) : 0.0f);
         }
-        word = glyph.Character == ' ' || glyph.Character == '\n' ? 0.0f : word + glyph.Advance;
+        word = BreaksAt(i) || glyph.Character == '\n' ? 0.0f : word + glyph.Advance;
         _longestWord = std::max(_longestWord, word);
     }
     _wrappedTo.reset();
     Wrap(Infinity);
     _unwrappedWidth = Width();
+}
+
+bool RichText::BreaksAt(std::size_t index) const {
+    // A picture stays with the word that it stands before.
+    return _glyphs[index].Character == ' ' && (index == 0 || !_glyphs[index - 1].Picture);
 }
 
 void RichText::Wrap(float width) {
@@ -140,7 +145,7 @@ RichText::Line RichText::TakeLine(std::size_t first, float width) const {
     std::optional<Line> upToLastSpace;
     for (; line.End < _glyphs.size() && _glyphs[line.End].Character != '\n'; ++line.End) {
         const Glyph& glyph = _glyphs[line.End];
-        if (glyph.Character == ' ') upToLastSpace = line;
+        if (BreaksAt(line.End)) upToLastSpace = line;
         if (line.Width + glyph.Advance > width + Slack && line.End > first) return upToLastSpace.value_or(line);
         line.Width += glyph.Advance;
     }

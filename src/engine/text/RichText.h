@@ -56,6 +56,7 @@ public:
 
 private:
     void Measure();
+    bool BreaksAt(std::size_t index) const;
     Line TakeLine(std::size_t first, float width) const;
 
     std::vector<Glyph> _glyphs;

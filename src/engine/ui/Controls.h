@@ -11,6 +11,7 @@ public:
     bool IsInteractable = true;
 
 protected:
+    bool WantsPress() const override { return true; }
     bool WantsClick() const override { return true; }
     void OnSized() override;
 };

@@ -138,6 +138,7 @@ protected:
     virtual void Draw(Brush& brush) const;
 
     // A control wants these whether or not anyone listens.
+    virtual bool WantsPress() const;
     virtual bool WantsClick() const { return !OnClick.IsEmpty(); }
     virtual bool WantsDrag() const { return !OnDrag.IsEmpty(); }
     virtual void Press(const Pointer& pointer) { OnPointerDown.Emit(pointer); }
@@ -150,7 +151,6 @@ private:
     friend class LayoutPass;
     friend class PointerRouter;
 
-    bool WantsPress() const;
     bool TakesFingerAt(Vec2 canvasPoint) const;
     void PlaceIn(const Widget& parent);
 

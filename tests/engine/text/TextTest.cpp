@@ -64,10 +64,10 @@ TEST(Localization, FillsEachParameterOnce) {
 }
 
 TEST(Localization, ValidationNamesEachFault) {
-    const auto problems = Localization::Validate(
-        {{Language::English, {{"A", "a"}, {"B", "{value}"}, {"C", "c"}, {"D", "{x}\n{y}"}}},
-         {Language::Vietnamese, {{"B", "{value1}"}, {"C", "ứ"}, {"D", "{y} {x}"}}}},
-        [](char32_t character) { return character >= ' ' && character < 128; });
+    const auto problems =
+        Localization::Validate({{Language::English, {{"A", "a"}, {"B", "{value}"}, {"C", "c"}, {"D", "{x}\n{y}"}}},
+                                {Language::Vietnamese, {{"B", "{value1}"}, {"C", "ứ"}, {"D", "{y} {x}"}}}},
+                               [](char32_t character) { return character >= ' ' && character < 128; });
     EXPECT_THAT(problems, testing::ElementsAre("locale/Vietnamese: A: is missing",
                                                "locale/Vietnamese: B: has different parameters from another language",
                                                "locale/Vietnamese: C: the font lacks U+1EE9"));

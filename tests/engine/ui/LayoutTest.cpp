@@ -50,7 +50,8 @@ TEST(Layout, AGridTakesAsManyColumnsAsFit) {
 
 TEST(Layout, AScaledCornerStaysInItsCornerOnEveryScreen) {
     TestCanvas ui;
-    auto& corner = Ui::Stack(ui.Screen, "Corner", {.Anchor = Anchor::BottomRight, .Offset = {-10, -10}, .Width = 50, .Height = 50});
+    auto& corner = Ui::Stack(ui.Screen, "Corner",
+                             {.Anchor = Anchor::BottomRight, .Offset = {-10, -10}, .Width = 50, .Height = 50});
     corner.GetNode().SetLocalScale(2.0f);
 
     const std::pair<Vec2i, Vec2> screens[] = {{{1024, 768}, {1280, 960}}, {{2400, 1080}, {1600, 720}}};

@@ -34,7 +34,8 @@ struct TestCanvas : TestScene {
 
 MATCHER_P4(IsAt, x, y, width, height, "") {
     const Rect bounds = arg->Bounds();
-    *result_listener << fmt::format("at {}, {} and {} by {}", bounds.Min.X, bounds.Min.Y, bounds.Width(), bounds.Height());
+    *result_listener << fmt::format("at {}, {} and {} by {}", bounds.Min.X, bounds.Min.Y, bounds.Width(),
+                                    bounds.Height());
     return Distance(bounds.Min, Vec2(x, y)) < 0.05f && Distance(bounds.Size(), Vec2(width, height)) < 0.05f;
 }
 

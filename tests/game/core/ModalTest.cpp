@@ -53,7 +53,8 @@ TEST_F(Modals, AReusedConfirmationKeepsNothingOfItsLastUse) {
 
 TEST_F(Modals, AnInputReportsItsTextOnlyOnSubmitAndAlwaysItsClosing) {
     const auto open = [this] {
-        ModalManager::CreateInputModal("Name", "", [this](const std::string& text) { Heard += text + " "; }, Note("closed"), false);
+        ModalManager::CreateInputModal(
+            "Name", "", [this](const std::string& text) { Heard += text + " "; }, Note("closed"), false);
     };
     open();
     Game.Type("dropped");

@@ -19,8 +19,9 @@ DynamicTextStats::DynamicTextStats(PowerupType type) {
         const float value = stat.GetStatValue(level);
         const std::string text = StatsManager::GetPlusMinusText(value) + NumberText::Plain(value) +
                                  StatsManager::GetStatUnitTypeText(statType, true);
-        StatContainers.push_back({.LocalizeTextTerm = StatsManager::GetStatTypeLocalizeTerm(statType, LocalizeTextType::Title, true),
-                                  .ValueText = RichText::Colored(text, positive)});
+        StatContainers.push_back(
+            {.LocalizeTextTerm = StatsManager::GetStatTypeLocalizeTerm(statType, LocalizeTextType::Title, true),
+             .ValueText = RichText::Colored(text, positive)});
     });
     if (powerup.CustomStats.empty()) return;
 

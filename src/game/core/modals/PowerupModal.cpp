@@ -13,7 +13,8 @@ void PowerupModal::Build(Node& root) {
 
     Widget& frame = Ui::Column(root, "Frame", {.Anchor = Anchor::Centre, .Margin = 12, .Gap = 20});
     frame.Entrance = Entrance::Pop;
-    modal.PowerupReference = frame.GetNode().Build("PowerupReference", PowerupReference::Build).Get<class PowerupReference>();
+    modal.PowerupReference =
+        frame.GetNode().Build("PowerupReference", PowerupReference::Build).Get<class PowerupReference>();
     modal.PowerupReference->Button->IsQuiet = true;
     modal.CloseButton = Ui::Button(frame, "CloseButton", "General/Close", Theme::Secondary, {.Width = 240});
     modal.CloseOnClick(*modal.CloseButton);

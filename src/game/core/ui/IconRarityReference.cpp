@@ -34,7 +34,8 @@ IconRarityReference& IconRarityReference::Build(Node& parent, Ui::Name name, flo
 }
 
 void IconRarityReference::UpdateUI(const ItemBaseStatsSo& itemStatsSo) {
-    UpdateUI(itemStatsSo.IconSprite, itemStatsSo.RarityType, itemStatsSo.Is(ItemType::Special), itemStatsSo.Is(ItemType::Unique));
+    UpdateUI(itemStatsSo.IconSprite, itemStatsSo.RarityType, itemStatsSo.Is(ItemType::Special),
+             itemStatsSo.Is(ItemType::Unique));
 }
 
 void IconRarityReference::UpdateUI(PowerupType type) {
