@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/scene/Time.h"
+#include "engine/storage/Config.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,13 @@ Vec2 DrawnPosition(const Node& node) {
 }
 
 } // namespace
+
+void ShakePreset::Read(ConfigReader& in) {
+    in.Required("Strength", Strength);
+    in.Required("Duration", Duration);
+    in.Required("Frequency", Frequency);
+    in.Check(Duration > 0.0f, "Duration", "must be above 0");
+}
 
 void Camera::Follow(Node* target) {
     _target = target;

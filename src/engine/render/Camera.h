@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class ConfigReader;
+
 struct ShakePreset {
     /// World units at the start, from where it dies away.
     float Strength = 0.15f;
@@ -12,6 +14,8 @@ struct ShakePreset {
 
     /// Swings in a second.
     float Frequency = 22.0f;
+
+    void Read(ConfigReader& in);
 };
 
 /// Looks at the world from its node's position, and never turns. The main one fills the screen; any other is drawn by

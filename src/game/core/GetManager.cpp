@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/Controls.h"
+#include "game/characters/player/Player.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
@@ -69,7 +70,9 @@ void GetManager::OnCreate() {
     _effectContainer = Engine::Scene::Current().Root().AddChild("Effects");
 }
 
-void GetManager::OnEnable() {}
+void GetManager::OnEnable() {
+    Listen<Events::CharacterSelectionOnCharacterSpawned>([this](const auto& spawned) { _player = spawned.Player; });
+}
 
 std::span<Engine::Collider* const> GetManager::Overlap(Vec2 position, float radius, TargetType targetType) {
     Engine::Physics::OverlapCircle(position, radius, {GetTargetLayerMask(targetType)}, _overlaps);

@@ -4,6 +4,7 @@
 #include "engine/scene/Timer.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/dungeon/RunEndPanel.h"
+#include "game/stats/Statistics.h"
 
 namespace MyScript {
 
@@ -19,7 +20,7 @@ public:
     /// The lifetime statistics call this from their own set-up, once their table is ready.
     static void ReferenceInitialization();
 
-    static float GetValue(StatisticType type) { return Instance()._realtimeData.At(type); }
+    static float GetValue(StatisticType type) { return Instance()._realtimeData.At(type).Value(); }
 
     /// The one way to change a statistic. The run and the lifetime value each take it by their own rule.
     static void ModifyValue(StatisticType type, float value);
@@ -80,7 +81,7 @@ private:
     void OnOfferDone(const Events::AdManagerOnAdDone& offer);
     void DoubleRewards();
 
-    FlatMap<StatisticType, float> _realtimeData;
+    FlatMap<StatisticType, Statistics::ValueStat> _realtimeData;
     int _clearedRoomCount = 0;
     int _powerupGoldGiverTakeDown = 0;
     int _characterProgressionExperience = 0;

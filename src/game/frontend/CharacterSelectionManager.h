@@ -34,7 +34,7 @@ private:
     void OnStart() override;
 
     void OnPortraitButtonPressed(CharacterType hero);
-    void ShowHero(CharacterType hero);
+    void ShowHero();
     void SpawnHero();
     void DespawnHero();
 

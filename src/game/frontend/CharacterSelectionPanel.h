@@ -24,7 +24,6 @@ struct CharacterSelectionPanel {
     Ref<Node> Obj;
     FlatMap<CharacterType, PortraitUIReference> PortraitUIReferences;
 
-    Ref<Engine::Image> HeroImage;
     Ref<Engine::Text> HeroName;
     Ref<Engine::Text> OverallText;
 
@@ -41,6 +40,7 @@ struct CharacterSelectionPanel {
     Ref<Node> ProgressionSlot;
 
     static CharacterSelectionPanel Build(Node& parent);
+    static std::string NameTerm(CharacterType hero);
 };
 
 } // namespace MyScript

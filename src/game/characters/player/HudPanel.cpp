@@ -46,6 +46,7 @@ void BuildPlayerInfo(HudPanel& hud, Node& parent) {
 
     hud.ExperienceSlot = Ui::Stack(info, "ExperienceSlot", At({88, 41}, {252, 20}));
     hud.LevelSlot = Ui::Stack(info, "LevelSlot", At({90, 64}, {80, 28}));
+    hud.SkillSlot = Ui::Row(info, "SkillSlot", {.Anchor = Anchor::TopLeft, .Offset = {0, 92}});
 }
 
 void BuildStick(HudPanel& hud, Node& parent) {

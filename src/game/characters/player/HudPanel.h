@@ -21,6 +21,9 @@ struct HudPanel {
     Ref<Engine::Widget> ExperienceSlot;
     Ref<Engine::Widget> LevelSlot;
 
+    /// Left free for the bonus from the hero's own skill, under the portrait.
+    Ref<Engine::Widget> SkillSlot;
+
     /// The layout editor moves and scales this, and `DashButtonObj`.
     Ref<Engine::Widget> StationaryMovementJoystickObj;
     Ref<Engine::VirtualStick> StationaryMovementJoystick;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "game/config/SharedRecords.h"
+#include "game/config/enemies/EnemyAbilityStatsSo.h"
 
 namespace MyScript {
-
-struct EnemyAbilityStatsSo;
 
 struct DifficultyStats {
     /// Names of files in assets/graphs.
@@ -34,8 +31,7 @@ struct DifficultyStats {
 
 struct DifficultyStatsSo {
     /// What every enemy learns on the hardest difficulties.
-    std::shared_ptr<const EnemyAbilityStatsSo> DefaultDashAbility;
-    std::shared_ptr<const EnemyAbilityStatsSo> DefaultSuicideAbility;
+    DefaultEnemyAbilities DefaultAbilities = DefaultEnemyAbilities::Load();
 
     std::vector<DifficultyType> SpecialDifficulties;
     FlatMap<DifficultyType, DifficultyStats> DifficultyStatsList;

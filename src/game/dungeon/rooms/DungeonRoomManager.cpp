@@ -168,12 +168,16 @@ void DungeonRoomManager::SpawnEnemies() {
 /// Each enemy takes the free point that is farthest from the hero.
 void DungeonRoomManager::ReleaseWave(const WaveData& wave) {
     for (const EnemyData& entry : wave.EnemiesData) {
-        for (int i = 0; i < entry.Count; ++i) {
-            const EnemyStatsSO& kind = DungeonGameManager::Instance().GetSpawnEnemy(entry, DungeonTables::CurrentFloor);
-            Engine::Pool::Spawn(kind.EnemyPrefab, SortedSpawnLocations.back(), EnemyContainer).Initialization(this);
-            SortedSpawnLocations.pop_back();
-        }
+        for (int i = 0; i < entry.Count; ++i)
+            SpawnFurthestFromHero(DungeonGameManager::Instance().GetSpawnEnemy(entry, DungeonTables::CurrentFloor));
     }
+}
+
+void DungeonRoomManager::SpawnFurthestFromHero(const EnemyStatsSO& kind) {
+    if (SortedSpawnLocations.empty()) return;
+    const Vec2 position = SortedSpawnLocations.back();
+    SortedSpawnLocations.pop_back();
+    Engine::Pool::Spawn(kind.EnemyPrefab, position, EnemyContainer).Initialization(this);
 }
 
 void DungeonRoomManager::Clear() {

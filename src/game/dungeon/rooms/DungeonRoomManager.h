@@ -10,6 +10,7 @@ class DungeonDoor;
 class DungeonTeleportObelisk;
 class ITrap;
 struct DungeonRoomSpawnDataSo;
+struct EnemyStatsSO;
 struct WaveData;
 
 /// On the root of every room and corridor. A combat room shuts its doors behind the hero, sends its waves one after
@@ -29,6 +30,9 @@ public:
     void ResetRoom();
 
     void SortSpawnLocations();
+
+    /// Uses up the last of the sorted points, and does nothing when there is none left.
+    void SpawnFurthestFromHero(const EnemyStatsSO& kind);
     void ToggleLights(bool isActive) const;
     void ToggleTraps(bool isActive);
 

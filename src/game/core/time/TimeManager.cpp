@@ -1,0 +1,131 @@
+#include "game/core/time/TimeManager.h"
+
+#include "engine/scene/Time.h"
+#include "game/core/save/SaveSystem.h"
+#include "game/core/ui/RowReferences.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/progression/quests/QuestAchievementManager.h"
+
+namespace MyScript {
+namespace {
+
+using Engine::Time;
+
+constexpr double UpdateUISeconds = 0.1;
+
+Engine::LocalTime DayOf(Engine::LocalTime time) {
+    return std::chrono::floor<std::chrono::days>(time);
+}
+Engine::LocalTime Today() {
+    return DayOf(Time::WallClock());
+}
+
+} // namespace
+
+void TimeManager::OnCreate() {
+    SaveSystem::Own<TimedEventData>(*this);
+    StartRoutine(RefreshCountdowns());
+}
+
+void TimeManager::OnEnable() {
+    Listen(&TimeManager::ApplyStopTimes);
+    Listen<Events::GameManagerResetGame>([this] { ClearStopTimes(); });
+    Listen<Events::SaveOnAfterLoaded>([this] { CheckDailyEvent(); });
+    Listen<Events::TimeManagerDailyEvent>([this] { ResetDaily(); });
+}
+
+void TimeManager::AddStopTime(StopTimeType type) {
+    auto& reasons = Instance()._activeStopTimes;
+    if (!DungeonGameManager::IsInDungeon() || Engine::Contains(reasons, type)) return;
+    reasons.push_back(type);
+    Events::TimeManagerOnActiveStopTimeChanged::Trigger(reasons, type, StopTimeType::None);
+}
+
+void TimeManager::RemoveStopTime(StopTimeType type) {
+    auto& reasons = Instance()._activeStopTimes;
+    std::erase(reasons, type);
+    Events::TimeManagerOnActiveStopTimeChanged::Trigger(reasons, StopTimeType::None, type);
+}
+
+void TimeManager::ApplyStopTimes(const Events::TimeManagerOnActiveStopTimeChanged& change) {
+    if (change.ActiveStopTimes.empty()) {
+        ResumeTime(change.RemoveStopType != StopTimeType::Powerup);
+    } else {
+        StopTime();
+    }
+}
+
+/// A run that is left with a panel open must not hand its pause on to the next one.
+void TimeManager::ClearStopTimes() {
+    while (!_activeStopTimes.empty()) RemoveStopTime(_activeStopTimes.back());
+    ResumeTime(true);
+}
+
+void TimeManager::StopTime() {
+    Time::SetScale(0.0f);
+}
+
+void TimeManager::ResumeTime(bool isInstant) {
+    if (isInstant) {
+        Time::SetScale(1.0f);
+    } else {
+        Time::EaseScale(1.0f, 1.0f);
+    }
+}
+
+std::shared_ptr<TimedEvent> TimeManager::StartTimedEvent(Engine::LocalTime startDate, Engine::LocalTime endDate,
+                                                         std::function<void()> onComplete) {
+    auto countdown = std::make_shared<TimedEvent>(startDate, endDate, std::move(onComplete));
+    countdown->_waiting = StartRoutine(WaitOut(countdown));
+    return _activeTimedEvent[countdown->Id] = countdown;
+}
+
+std::shared_ptr<TimedEvent> TimeManager::StartTimedEvent(Engine::LocalTime::duration timeSpan,
+                                                         std::function<void()> onComplete) {
+    return StartTimedEvent(Time::WallClock(), Time::WallClock() + timeSpan, std::move(onComplete));
+}
+
+Engine::Routine TimeManager::WaitOut(std::shared_ptr<TimedEvent> countdown) {
+    co_await Engine::WaitRealSeconds(countdown->Remaining().count());
+    countdown->OnComplete();
+}
+
+Engine::Routine TimeManager::RefreshCountdowns() {
+    for (;;) {
+        for (const auto& [id, countdown] : _activeTimedEvent) countdown->UpdateUI();
+        co_await Engine::WaitRealSeconds(UpdateUISeconds);
+    }
+}
+
+void TimeManager::CheckDailyEvent() {
+    if (Today() > DayOf(_lastDailyResetDate)) {
+        Events::TimeManagerDailyEvent::Trigger();
+    } else {
+        StartDailyTimedEvent();
+    }
+}
+
+void TimeManager::ResetDaily() {
+    _lastDailyResetDate = Today();
+    StartDailyTimedEvent();
+    SaveSystem::Save<TimedEventData>();
+}
+
+void TimeManager::StartDailyTimedEvent() {
+    if (_dailyTimedEvent) _dailyTimedEvent->OnKill();
+
+    // The wait is in real seconds, and days are not all 24 hours long: only the date can say that a new one has come.
+    _dailyTimedEvent = StartTimedEvent(Today(), Today() + std::chrono::days(1), [this] { CheckDailyEvent(); });
+
+    const auto& display = *QuestAchievementManager::Instance().Panel.ResetTimeContainerReference;
+    _dailyTimedEvent->SetUIReference(&display.GetNode(), display.ValueText, nullptr);
+}
+
+TimedEventData TimeManager::GetSaveData() const {
+    return {_lastDailyResetDate};
+}
+void TimeManager::SetSaveData(const TimedEventData& data) {
+    _lastDailyResetDate = data.LastDailyResetTime;
+}
+
+} // namespace MyScript

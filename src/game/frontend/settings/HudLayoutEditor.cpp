@@ -1,0 +1,146 @@
+#include "game/frontend/settings/HudLayoutEditor.h"
+
+#include "engine/ui/Ui.h"
+#include "game/characters/player/PlayerReference.h"
+#include "game/core/save/SaveRecords.h"
+#include "game/core/ui/DragUIWindow.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/frontend/MainMenuManager.h"
+#include "game/items/inventory/InventoryUI.h"
+#include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/Statistics.h"
+
+namespace MyScript {
+namespace {
+
+namespace Ui = Engine::Ui;
+namespace Theme = Engine::Theme;
+using UIType = HudElementType;
+
+/// Halves go to the even step.
+float SnapTo(float step, float value) {
+    return std::nearbyint(value / step) * step;
+}
+
+} // namespace
+
+HudLayoutEditor& HudLayoutEditor::Build(Node& parent) {
+    auto& editor = parent.AddChild("HudLayoutEditor").Add<HudLayoutEditor>();
+    auto& toolbox =
+        Ui::Panel(editor.GetNode(), "Toolbox",
+                  {.Anchor = Engine::Anchor::Bottom, .Offset = {0, -8}, .Width = 760, .Padding = {16, 10}, .Gap = 0});
+    toolbox.GetNode().Add<DragUIWindow>();
+    toolbox.SetShown(false);
+    editor._toolbox = toolbox;
+
+    auto& heading = Ui::Row(toolbox, "Heading", {.Align = Engine::Align::Centre});
+    Ui::Icon(heading, "Grip", Engine::Icons::Move, 32);
+    Ui::Label(heading, "Hint", "UI/Settings/Layout/Hint", Theme::Caption, {.Grow = 1});
+    editor.AdjustUIConfirmButton = Ui::Button(heading, "AdjustUIConfirmButton", "General/Confirm", Theme::Ember);
+
+    auto& sliders = Ui::Grid(toolbox, "Sizes", {.Gap = 4, .Columns = 4});
+    for (const HudElementType type :
+         {UIType::BossHPBar, UIType::StatisticPanel, UIType::PowerupPanel, UIType::InventoryPanel, UIType::StatsPanel,
+          UIType::StationaryMovementJoystick, UIType::DashButton, UIType::ShopPanel}) {
+        auto& cell = Ui::Column(sliders, fmt::format("{}Size", type), {.Gap = 0});
+        Ui::Label(cell, "Label", fmt::format("UI/Settings/Layout/{}", type), Theme::Caption.Centred().OneLine(),
+                  {.Offset = {0, 10}});
+        editor._adjustables[type].SizeSlider = Ui::Slider(cell, fmt::format("{}SizeSlider", type));
+    }
+    return editor;
+}
+
+void HudLayoutEditor::RegisterPanels(float minSizeMultiplier, float maxSizeMultiplier) {
+    const HudPanel& hud = PlayerReference::Instance().Panel;
+    Register(UIType::BossHPBar, *DungeonGameManager::Instance().Panel.BossHPContainerObj, false);
+    Register(UIType::StatisticPanel, *Statistics::Instance().Panel.Obj, true);
+    Register(UIType::PowerupPanel, *PowerupManager::Instance().Panel.ActivePowerupObj, true);
+    Register(UIType::InventoryPanel, *InventoryUI::Instance().Panel.InventoryObj, true);
+    Register(UIType::StatsPanel, *StatsManager::Instance().Panel.GlobalStatsObj, true);
+    Register(UIType::StationaryMovementJoystick, *hud.StationaryMovementJoystickObj, false);
+    Register(UIType::DashButton, *hud.DashButtonObj, false);
+    Register(UIType::ShopPanel, *ShopManager::Instance().Panel.ShopObj, true);
+
+    for (const auto& [type, element] : _adjustables) {
+        element.SizeSlider->SetRange(SnapTo(0.5f, element.DefaultScale * minSizeMultiplier),
+                                     SnapTo(0.5f, element.DefaultScale * maxSizeMultiplier));
+        element.SizeSlider->SetValueWithoutNotify(element.DefaultScale);
+    }
+}
+
+void HudLayoutEditor::Register(HudElementType type, Node& panel, bool comesToFront) {
+    Adjustable& element = _adjustables.At(type);
+    element.Panel = panel.Get<Engine::Widget>();
+    element.ComesToFront = comesToFront;
+    element.DefaultPosition = element.Panel->Layout.Offset;
+    element.DefaultScale = panel.LocalScale().X;
+    element.SizeSlider->OnValueChanged.Connect(*this, [&element](float value) {
+        element.SizeSlider->SetValueWithoutNotify(SnapTo(0.125f, value));
+        element.Panel->GetNode().SetLocalScale(element.SizeSlider->Value());
+    });
+}
+
+void HudLayoutEditor::Start() {
+    for (auto& [type, element] : _adjustables) {
+        element.WasShown = element.Panel->IsShown();
+        element.Panel->SetShown(true);
+        element.Panel->GetNode().Add<DragUIWindow>().ShouldSetAsLastSiblingOnDrag = element.ComesToFront;
+    }
+    SetEditing(true);
+}
+
+void HudLayoutEditor::Confirm() {
+    for (const auto& [type, element] : _adjustables) {
+        element.Panel->GetNode().Get<DragUIWindow>().Destroy();
+        const bool isControl = type == UIType::StationaryMovementJoystick || type == UIType::DashButton;
+        element.Panel->SetShown(element.WasShown || (isControl && DungeonGameManager::IsInDungeon()));
+    }
+    SetEditing(false);
+}
+
+void HudLayoutEditor::SetEditing(bool isEditing) {
+    _isEditing = isEditing;
+    _toolbox->SetShown(isEditing);
+
+    // A finger on a panel moves the panel: it must not steer, buy or scroll what is inside.
+    for (const auto& [type, element] : _adjustables) {
+        for (Engine::Widget* part : element.Panel->GetNode().ChildRefs<Engine::Widget>())
+            part->IgnoresPointer = isEditing;
+    }
+    const ShopPanel& shop = ShopManager::Instance().Panel;
+    shop.ShopContentTransform->SetActive(!isEditing);
+    shop.RefreshShopButton->SetShown(!isEditing);
+
+    // The menu stands in front of the HUD.
+    MainMenuManager::Instance().Panel.MenuObj->SetActive(!isEditing &&
+                                                         MainMenuManager::CurrentState() != MainMenuState::None);
+}
+
+void HudLayoutEditor::Reset() {
+    for (const auto& [type, element] : _adjustables) {
+        element.Panel->Layout.Offset = element.DefaultPosition;
+        element.SizeSlider->SetValue(element.DefaultScale);
+    }
+}
+
+void HudLayoutEditor::WriteTo(SettingData& data) const {
+    for (const auto& [type, element] : _adjustables) {
+        const Vec2 position = element.Panel->Layout.Offset;
+        const float scale = element.SizeSlider->Value();
+        data.UIPositions.push_back({type, {position.X, position.Y}});
+        data.UIScales.push_back({type, {scale, scale, scale}});
+    }
+}
+
+void HudLayoutEditor::ReadFrom(const SettingData& data) {
+    for (const auto& [type, position] : data.UIPositions) {
+        if (const Adjustable* element = _adjustables.Find(type))
+            element->Panel->Layout.Offset = {position.X, position.Y};
+    }
+    for (const auto& [type, scale] : data.UIScales) {
+        if (const Adjustable* element = _adjustables.Find(type)) element->SizeSlider->SetValue(scale.X);
+    }
+}
+
+} // namespace MyScript
