@@ -5,6 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollList.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/modes/DifficultyManager.h"
+#include "game/frontend/CharacterSelectionManager.h"
+#include "game/frontend/MainMenuManager.h"
 
 namespace Playtest {
 
@@ -80,6 +84,28 @@ void Driver::RunToMenu() {
     constexpr float MenuEntrance = 0.6f;
     if (!RunUntil(MyScript::SaveSystem::IsSavable)) throw Failure("the game never got past its start-up barrier");
     Run(MenuEntrance);
+}
+
+void Driver::StartRun(MyScript::CharacterType hero, MyScript::DifficultyType difficulty) {
+    using namespace MyScript;
+    if (!DifficultyManager::IsDifficultyUnlocked(difficulty))
+        DifficultyManager::Instance().DifficultyUnlocks[difficulty] = true;
+
+    // A second tap on either would take the choice back.
+    if (CharacterSelectionManager::CurrentSelectedCharacter() != hero) Tap(Engine::NameOf(hero));
+    Tap("MenuNextButton");
+    if (DifficultyManager::CurrentDifficulty() != difficulty) Tap(Engine::NameOf(difficulty));
+    while (MainMenuManager::CurrentState() != MainMenuState::None) {
+        Tap(MainMenuManager::CurrentState() == MainMenuState::PowerupCardSelection ? "MenuIntoTheDungeonButton"
+                                                                                   : "MenuNextButton");
+    }
+    RunToFloor();
+}
+
+void Driver::RunToFloor() {
+    constexpr float Uncovering = 2.0f;
+    if (!RunUntil(MyScript::DungeonGameManager::IsInDungeon)) throw Failure("no floor was generated");
+    Run(Uncovering);
 }
 
 void Driver::Touch(int finger, Phase phase, Vec2 point) {

@@ -8,6 +8,7 @@
 #include "engine/host/FolderLock.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Localization.h"
+#include "game/config/Vocabulary.h"
 #include "playtest/Widgets.h"
 
 namespace Engine {
@@ -54,6 +55,13 @@ public:
 
     /// Runs until the saves are loaded and the menu can be tapped.
     void RunToMenu();
+
+    /// Taps through the menu, unlocking the difficulty if need be, and runs until the first floor can be played.
+    void StartRun(MyScript::CharacterType hero = MyScript::CharacterType::Lyra,
+                  MyScript::DifficultyType difficulty = MyScript::DifficultyType::Normal);
+
+    /// Runs until a floor is in play and the screen is uncovered.
+    void RunToFloor();
     void SetWallClock(Engine::LocalTime now) { _next.WallClock = now; }
 
     // Gestures. Each runs the frames that it takes, and first drags any list that hides its widget.
