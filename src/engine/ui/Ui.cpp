@@ -189,7 +189,7 @@ Engine::Button& Button(Node& parent, Name name, Term term, const ButtonLook& loo
 }
 
 Engine::Button& Button(Node& parent, Name name, Sprite icon, Term term, const ButtonLook& look, const Layout& layout) {
-    Engine::Button& button = Key(parent, name, look, Over(layout, {.Padding = {14, 8}}));
+    Engine::Button& button = Key(parent, name, look, Over(layout, {.Padding = {14, 8, 18, 8}}));
     button.Icon = Icon(button, "Icon", icon, 34);
     button.Label = Label(button, "Label", term, ButtonLabel);
     return button;

@@ -59,7 +59,8 @@ void Widget::PlaceIn(const Widget& parent) {
     const float pop = Entrance == Entrance::Pop ? Lerp(PopFrom, 1.0f, Eased(Ease::OutBack, arrived)) : 1.0f;
 
     const Vec2 pivot = Layout.Pivot.value_or(PointOf(Layout.Anchor)) * Size();
-    const Vec2 position = _rect.Min + Layout.Offset + parent.ContentShift + pivot;
+    const Vec2 shift = Layout.Anchor == Anchor::None ? parent.ContentShift : Vec2{};
+    const Vec2 position = _rect.Min + Layout.Offset + shift + pivot;
     const Affine aboutPivot = Affine::From(position, -GetNode().LocalRotation(), GetNode().LocalScale() * (Zoom * pop));
     _toCanvas = parent._toCanvas * aboutPivot * Affine{.Origin = -pivot};
 

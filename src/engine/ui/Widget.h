@@ -111,7 +111,7 @@ protected:
     Rect LocalRect() const { return {{}, Size()}; }
     Rect ContentRect() const { return Layout.Padding.Inside(LocalRect()); }
 
-    /// How far the children are moved from where the layout put them.
+    /// How far the children are moved from where the layout put them. Anchored ones stay.
     Vec2 ContentShift;
 
     /// A control's own factors on the node's scale and on `Alpha`.
