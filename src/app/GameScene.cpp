@@ -10,6 +10,12 @@
 #include "game/core/save/SaveSystem.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/UIManager.h"
+#include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/detail/ItemDetailModal.h"
+#include "game/items/inventory/Inventory.h"
+#include "game/items/inventory/InventoryStats.h"
+#include "game/items/inventory/InventoryUI.h"
 #include "game/stats/damage/DamageTextManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 #include "game/stats/registries/StatsModification.h"
@@ -65,14 +71,16 @@ void AddManagers(Node& managers) {
     managers.Add<DamageTextManager>();
     // managers.Add<CurrencyManager>();
     // managers.Add<DifficultyManager>();
-    // managers.Add<ItemManager>();
+    managers.Add<ItemManager>();
     // managers.Add<ProjectileManager>();
     // managers.Add<EnemyManager>();
     // managers.Add<DungeonRealtimeData>();
 
     // The inventory resets first, while the registries and the run data that it writes to still stand.
-    // managers.Add<Inventory>();
-    // managers.Add<InventoryUI>();
+    managers.Add<InventoryStats>();
+    managers.Add<Inventory>();
+    managers.Add<InventoryUI>();
+    managers.Add<ItemDetailModal>();
 
     // managers.Add<ExperienceManager>();
     // managers.Add<CharacterProgressionManager>();
@@ -83,7 +91,7 @@ void AddManagers(Node& managers) {
     // A new floor reaches the tutorial first, then the floor's own managers, the endless mode and the run data.
     // managers.Add<EndlessGameMode>();
     // managers.Add<DungeonGameManager>();
-    // managers.Add<ShopManager>();
+    managers.Add<ShopManager>();
     // managers.Add<TutorialManager>();
 
     // The hero selection's set-up reads the tables of those above. The menu comes last, so that on the way back to it
@@ -94,6 +102,7 @@ void AddManagers(Node& managers) {
 
 void AddHud(Node& layer) {
     PlayerReference::Instance().Panel = HudPanel::Build(layer);
+    ItemManager::Instance().ExperiencePanel = ItemExperiencePanel::Build(layer);
 
     // (boss bar, minimap)
 
@@ -112,17 +121,22 @@ void AddPanels(Node& layer) {
     // StatsManager::Instance().Panel = StatsPanel::Build(layer);
     // Statistics::Instance().Panel = StatisticsPanel::Build(layer);
 
-    // (owned powerups, inventory, shop)
+    // (owned powerups)
+
+    InventoryUI::Instance().Panel = InventoryPanel::Build(layer);
+    ShopManager::Instance().Panel = ShopPanel::Build(layer);
 }
 
 void AddWindows([[maybe_unused]] Node& layer) {
-    // (all items, quests, leaderboard)
+    ItemManager::Instance().Panel = AllItemsPanel::Build(layer);
+
+    // (quests, leaderboard)
 
     // (powerup offer)
 
     // (revive and recap)
 
-    // (item detail)
+    ItemDetailModal::Instance().Panel = ItemDetailPanel::Build(layer);
 
     // (settings)
 }

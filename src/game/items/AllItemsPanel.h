@@ -15,7 +15,7 @@ struct AllItemsPanel {
     /// Where the cells of each listed category go.
     FlatMap<ItemType, Ref<Node>> Sections;
 
-    static AllItemsPanel Build(Node& parent, Node& menuButtons);
+    static AllItemsPanel Build(Node& parent);
 };
 
 /// The place on the HUD for the experience bars of equipped items.

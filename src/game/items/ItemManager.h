@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "game/config/items/ItemBaseStatsSo.h"
 #include "game/items/AllItemsPanel.h"
 
@@ -41,7 +39,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
     void OnAllItemInfoButtonClicked();
 

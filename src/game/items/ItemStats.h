@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/items/ItemBaseStatsSo.h"
-#include "game/core/Interfaces.h"
+#include "game/core/BaseExperience.h"
 
 namespace MyScript {
 
@@ -9,7 +9,7 @@ class ItemExperienceInfoReference;
 
 /// One owned item: its level, its experience, and the value of every stat at that level.
 /// A weapon's own stats have the run's bonuses in them, so whoever reads one need add nothing.
-class ItemStats final : public Engine::Object, public IExperience {
+class ItemStats final : public Engine::Object, public BaseExperience {
 public:
     ItemStats(const ItemBaseStatsSo& itemStatsSo, int level);
 
@@ -38,16 +38,8 @@ public:
     /// Shows or hides its experience bar on the HUD.
     void SetShowProgressBar(bool isShown);
 
-    // The experience level starts at 1 whatever the item's level, and takes that over whenever it changes.
-    int TotalExperience() const override { return _totalExperience; }
-    void SetTotalExperience(int value) override { _totalExperience = value; }
-    int CurrentExperience() const override { return _currentExperience; }
-    void SetCurrentExperience(int value) override;
-    int CurrentLevel() const override { return _currentLevel; }
+    /// The experience level starts at 1 whatever the item's level, and takes that over whenever it rises.
     void SetCurrentLevel(int value) override;
-
-    /// What it takes to leave the present experience level.
-    int NextLevelExperience() const;
 
     Engine::Signal<int> OnLevelChanged;
 
@@ -58,13 +50,12 @@ private:
     void UpdateAllStats();
     void UpdateWeaponStat(WeaponStatType type);
     void UpdateWeaponSpecialStat(WeaponSpecialStatType type);
-    void AnnounceExperience() const;
+
+    void OnCurrentExperienceSet() override;
+    void OnLevelSet(int previousLevel) override;
 
     std::shared_ptr<ItemStatTables<float>> _tables;
     int _level;
-    int _totalExperience = 0;
-    int _currentExperience = 0;
-    int _currentLevel = 0;
     Ref<ItemExperienceInfoReference> _itemExperienceInfoReference;
 };
 

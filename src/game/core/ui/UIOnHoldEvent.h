@@ -23,6 +23,9 @@ public:
     float HoldThreshold;
     float HoldInterval;
 
+    /// The latest press became a hold, so the click that ends it is not a tap.
+    bool HasHeld() const { return _lastHoldEventTime.has_value(); }
+
 private:
     void OnStart() final;
     void Update() final;

@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/save/SaveRecords.h"
+#include "game/core/ui/ButtonReferences.h"
 #include "game/core/ui/DragUIWindow.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
@@ -110,7 +111,7 @@ void HudLayoutEditor::SetEditing(bool isEditing) {
     }
     const ShopPanel& shop = ShopManager::Instance().Panel;
     shop.ShopContentTransform->SetActive(!isEditing);
-    shop.RefreshShopButton->SetShown(!isEditing);
+    shop.RefreshShopButtonReference->SetActive(!isEditing);
 
     // The menu stands in front of the HUD.
     MainMenuManager::Instance().Panel.MenuObj->SetActive(!isEditing &&

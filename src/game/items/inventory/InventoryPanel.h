@@ -16,7 +16,7 @@ struct InventoryPanel {
     Ref<Engine::Button> InventoryButton;
     Ref<BaseHighlighterReference> InventoryButtonHighlighterReference;
 
-    static InventoryPanel Build(Node& parent, Node& menuButtons);
+    static InventoryPanel Build(Node& parent);
 };
 
 } // namespace MyScript

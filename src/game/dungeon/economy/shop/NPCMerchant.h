@@ -17,6 +17,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    void EndInteraction();
 };
 
 } // namespace MyScript

@@ -17,6 +17,7 @@ public:
     static int GetItemCost(int baseCost, int level);
     static int GetItemRefundCost(int baseCost, int level);
 
+    static bool CanPay(int price);
     static bool IsOpen() { return Instance().Panel.ShopObj->IsActiveSelf(); }
 
     /// The price of the next paid re-roll.

@@ -5,11 +5,13 @@
 
 namespace MyScript {
 
+class TextLocalizeImageTextButton;
+
 struct ShopPanel {
     Ref<Node> ShopObj;
     Ref<Engine::Button> CloseButton;
     Ref<Node> ShopContentTransform;
-    Ref<Engine::Button> RefreshShopButton;
+    Ref<TextLocalizeImageTextButton> RefreshShopButtonReference;
     Ref<Node> FreeRefreshShopCountObj;
     Ref<Engine::Text> FreeRefreshShopCountText;
 
