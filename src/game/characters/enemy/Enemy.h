@@ -4,6 +4,10 @@
 #include "game/config/enemies/EnemySpawnStats.h"
 #include "game/config/enemies/EnemyStatsSO.h"
 
+namespace Engine {
+class Flicker;
+}
+
 namespace MyScript {
 
 /// The root of every enemy. It is pooled, so whatever depends on the room or the spawn is set by `Initialization`.
@@ -30,6 +34,7 @@ public:
     class EnemyInteraction* EnemyInteraction = nullptr;
     class EnemyHealthBar* EnemyHealthBar = nullptr;
     Node* ShotTransform = nullptr;
+    Engine::Flicker* DetonateFlicker = nullptr;
 
     Ref<class DungeonRoomManager> DungeonRoomManager;
 

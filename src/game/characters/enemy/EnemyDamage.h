@@ -19,8 +19,6 @@ struct EnemyDamageStats : EnemyBaseStats {
 
     static float GetDamage(const EnemyStatsSO& kind);
     static float GetAttackSpeed(const EnemyStatsSO& kind, const MyStatusEffect& statusEffect);
-    static float GetBaseDamage(const EnemyStatsSO& kind);
-    static float GetBaseAttackSpeed(const EnemyStatsSO& kind);
 };
 
 /// The basic attack. The brain starts it, and the three events of the attack clip carry it through.
@@ -32,6 +30,8 @@ public:
 
     void Attack() override;
     bool CanAttack() override;
+
+    /// Breaks a basic attack off. A cast plays on, and a kind without an attack stays `Inactive`.
     void StopAttack() override;
 
     void UpdateDamageStats();

@@ -15,6 +15,9 @@ public:
     void Hit(Node& target) const;
     void HitCircle(Vec2 centre, float radius) const;
 
+    /// For a blow that lasts: it passes over those in `alreadyHit`, and adds the others.
+    void HitOnceEach(std::span<Engine::Collider* const> touched, std::vector<Ref<Engine::Collider>>& alreadyHit) const;
+
     /// Sends the blow from the dealer's shot point, on a projectile.
     static void Shoot(const Enemy& dealer, Node& target, Symbol projectile, float damageMultiplier = 1.0f);
 

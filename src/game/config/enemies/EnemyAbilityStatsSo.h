@@ -12,6 +12,8 @@ struct EnemyAbilityStatsSo {
 
     EnemyAbilityType Type = EnemyAbilityType::None;
     float Cooldown = 0.0f;
+
+    /// In a file, the range is the attack range unless "UseRange" is given.
     bool UseRangeTheSameAsAttackRange = false;
     float UseRange = 0.0f;
 

@@ -52,4 +52,7 @@ struct EnemyStatsSO : CharacterStatsSo {
     void Read(Engine::ConfigReader& in);
 };
 
+/// A kind whose splits lead back to itself. A split into another kind counts no generation, so its wave never ends.
+std::optional<EnemyNameType> FindEndlessSplitter(const FlatMap<EnemyNameType, EnemyStatsSO>& kinds);
+
 } // namespace MyScript

@@ -7,7 +7,8 @@ namespace MyScript {
 void BaseInteractable::Highlight(bool value, bool isAuto) {
     constexpr float OutlineAlpha = 0.9f;
 
-    if (value && isAuto && !CanAutoHighlight) return;
+    // Nor does the scan put out what a tap has lit.
+    if (isAuto && !CanAutoHighlight) return;
     IsHighlighted = value;
     SpriteRenderer->Outline = OutlineColor.WithAlpha(value ? OutlineAlpha : 0.0f);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/Physics.h"
 #include "engine/scene/SpawnRef.h"
 #include "game/characters/enemy/EnemyStrike.h"
 #include "game/characters/enemy/abilities/EnemyHazard.h"
@@ -29,7 +28,7 @@ private:
 
     Node* _beamStart = nullptr;
     Node* _beamEnd = nullptr;
-    Engine::LineRenderer* _glow = nullptr;
+    Engine::LineRenderer* _core = nullptr;
     Engine::LineRenderer* _line = nullptr;
 
     const EnemyBeamStats* _stats = nullptr;
@@ -38,7 +37,7 @@ private:
     Vec2 _startPosition;
     Vec2 _direction;
     float _age = 0.0f;
-    std::vector<Engine::CastHit> _hits;
+    std::vector<Engine::Collider*> _touched;
     std::vector<Ref<Engine::Collider>> _hitColliders;
 };
 

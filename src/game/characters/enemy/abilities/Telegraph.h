@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "game/characters/enemy/abilities/EnemyHazard.h"
 
 namespace MyScript {
@@ -11,6 +12,12 @@ public:
     bool IsDead() const { return _isDead; }
 
 protected:
+    static constexpr Engine::Color Edge = Engine::Color::Hex(0xff6b5e);
+    static constexpr float EdgeWidth = 0.07f;
+
+    /// Over the shadows and scorch marks.
+    static constexpr int SortingOrder = 10;
+
     /// With a time of 0 or less it is full in its first frame.
     void StartFilling(float seconds, std::function<void()> onCompleted);
 
