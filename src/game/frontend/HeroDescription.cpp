@@ -65,7 +65,6 @@ void SetStartingItems(Node& section, const PlayerStatsSo& hero) {
     for (const auto& entry : hero.StartingItems.Rewards) {
         auto& cell = Pool::Spawn(InventoryUI::InventoryItemTemplate(), section);
         cell.UpdateUI(entry);
-        cell.SetAvailable(false);
     }
 }
 
