@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/config/stats/FullIncrementStat.h"
 
 namespace MyScript {
@@ -18,11 +20,18 @@ struct PowerupStatsSo {
 
         /// The numbers of an effect that is more than a stat, which its description calls "{value0}" and so on.
         std::vector<FullIncrementStat> CustomStats;
+
+        /// The custom number, if any, that is a chance from 0 to 1.
+        std::optional<int> ChanceIndex;
+
         FlatMap<WeaponStatType, FullIncrementStat> WeaponStats;
         FlatMap<CharacterStatType, FullIncrementStat> CharacterStats;
         FlatMap<OtherBuffStatType, FullIncrementStat> OtherBuffStats;
 
         bool IsMaxLevel(int level) const { return MaxLevel > 0 && level >= MaxLevel; }
+
+        /// A custom number as players read it, which for a chance is in percent.
+        float GetShownCustomValue(std::size_t index, int level) const;
 
         /// Visits (type, stat) in the order they are shown: weapon stats, the others, then character stats.
         void EachStat(const auto& visit) const {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/config/progression/PermanentStatsSo.h"
 #include "game/core/events/ProgressionEvents.h"
+#include "game/progression/Purchase.h"
 
 namespace MyScript {
 
@@ -60,12 +61,13 @@ public:
 
     template <class StatType>
     static ErrorType CanUpgrade(StatType type) {
-        return IsMaxLevel(type) ? ErrorType::MaximumLevelReached : CanPay(GetUpgradeCost(type));
+        if (IsMaxLevel(type)) return ErrorType::MaximumLevelReached;
+        return Purchase::CanPay(GetUpgradeCurrency(), GetUpgradeCost(type));
     }
 
     template <class StatType>
     static void OnUpgradeButtonClick(StatType type) {
-        if (Refuse(CanUpgrade(type))) return;
+        if (Purchase::Refuse(CanUpgrade(type))) return;
         const int cost = GetUpgradeCost(type);
         SetStatLevel(type, Engine::SaturateToInt(GetLevel(type) + 1LL));
         PayForUpgrade(cost);
@@ -104,8 +106,6 @@ private:
     }
 
     static int SumOfPrices(const BaseBuffStat& buff, int levelA, int levelB);
-    static ErrorType CanPay(int cost);
-    static bool Refuse(ErrorType error);
     static void PayForUpgrade(int cost);
 
     std::tuple<FlatMap<WeaponStatType, int>, FlatMap<CharacterStatType, int>, FlatMap<OtherBuffStatType, int>> _levels;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/storage/Config.h"
-#include "engine/ui/Theme.h"
 #include "game/core/Events.h"
 #include "game/core/services/SoundManager.h"
 
@@ -10,7 +9,7 @@ namespace MyScript {
 
 ExperienceManager::ExperienceManager()
     : BaseExperience(Engine::LoadConfig<ExperienceStatsSo>("config/progression/experience.json")),
-      ExperienceSprite(Engine::Icons::Star) {}
+      ExperienceSprite("currency/Experience") {}
 
 int ExperienceManager::GetLevelExperience(int level, const IExperience& iExperience) {
     return GetLevelExperience(level, iExperience.MaxLevel, iExperience.MaxLevelExperience, iExperience.LevelUpCurve);

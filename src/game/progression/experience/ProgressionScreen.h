@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
 
     void ShowSelectedHero();
+    void ShowExperience(CharacterType hero);
 };
 
 } // namespace MyScript

@@ -15,7 +15,7 @@ struct OwnedPowerupsPanel {
     Ref<Engine::Widget> ActivePowerupContent;
     Ref<Engine::Text> EmptyText;
 
-    static OwnedPowerupsPanel Build(Node& parent, Node& menuButtons);
+    static OwnedPowerupsPanel Build(Node& parent);
 };
 
 } // namespace MyScript

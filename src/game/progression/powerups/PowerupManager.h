@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/scene/Pool.h"
+#include "engine/scene/Component.h"
 #include "game/config/SharedRecords.h"
 #include "game/config/progression/PowerupStatsSo.h"
 #include "game/progression/powerups/OwnedPowerupsPanel.h"
@@ -75,7 +75,6 @@ private:
     void Reset();
 
     FlatMap<PowerupType, int> _levels;
-    Engine::Prefab<PowerupInfoContainerReference> _rowTemplate;
     FlatMap<PowerupType, Ref<PowerupInfoContainerReference>> _activePowerupReferences;
 };
 

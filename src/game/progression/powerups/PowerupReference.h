@@ -10,6 +10,8 @@ class UIFlashImage;
 /// A powerup as a large card: its rarity, picture, level and numbers.
 class PowerupReference final : public Engine::Component {
 public:
+    static constexpr float Width = 320.0f;
+
     /// Makes the node itself the card.
     static void Build(Node& node);
 
@@ -18,6 +20,12 @@ public:
 
     /// As it is at one level.
     void UpdateUI(PowerupType type, int level);
+
+    /// As a lasting card: what it gives at its level, and what it would at the next.
+    void UpdateCardUI(PowerupType type, int cardLevel);
+
+    /// Flies in from below after `delay` real seconds, and takes no taps until it has landed.
+    void Deal(float delay);
 
     Ref<Engine::Button> Button;
     Ref<Engine::Text> RarityText;
@@ -29,7 +37,15 @@ public:
     Ref<class UIFlashImage> UIFlashImage;
 
 private:
-    void ShowHead(PowerupType type, int level);
+    /// The numbers of level `To`, after those of level `From` when they are `Compared`.
+    struct Step {
+        int From;
+        int To;
+        bool IsCompared;
+    };
+
+    void Show(PowerupType type, int shownLevel, Step step);
+    void ShowNumbers(PowerupType type, Step step);
 };
 
 } // namespace MyScript

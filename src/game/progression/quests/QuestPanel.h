@@ -5,17 +5,17 @@
 
 namespace MyScript {
 
-class CurrencyContainerReference;
+class CurrencyRewardContainerReference;
 class DotNotification;
 class StatContainerReference;
 
 /// The window of daily quests and achievements, which starts hidden, and the menu button that opens it.
 struct QuestPanel {
-    /// One of the two lists, and the tab that shows it.
+    /// One of the two lists, and the dot on its tab.
     struct Page {
-        Ref<Engine::Button> Toggle;
         Ref<DotNotification> NavigationDotNotification;
         Ref<Engine::Widget> Content;
+        Ref<Engine::Button> Toggle;
     };
 
     Ref<Engine::Button> QuestAchievementButton;
@@ -24,13 +24,13 @@ struct QuestPanel {
     Ref<Engine::Button> DimmedButton;
     Page Quests;
     Page Achievements;
-    Ref<class CurrencyContainerReference> CurrencyContainerReference;
+    Ref<CurrencyRewardContainerReference> CurrencyContainerReference;
     Ref<Engine::Button> ClaimAllButtonReference;
 
     /// The daily timer writes the time left until the quests start again.
     Ref<StatContainerReference> ResetTimeContainerReference;
 
-    static QuestPanel Build(Node& parent, Node& menuButtons);
+    static QuestPanel Build(Node& parent);
 };
 
 } // namespace MyScript
