@@ -39,6 +39,30 @@ char32_t PopCharacter(std::string_view& text) {
     return character <= 0x10ffff ? character : Replacement;
 }
 
+std::u32string SortKey(std::string_view text) {
+    // Each family begins with its plain letter.
+    constexpr std::u32string_view Families[] = {
+        U"aàáảãạăằắẳẵặâầấẩẫậÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬ",
+        U"dđĐ",
+        U"eèéẻẽẹêềếểễệÈÉẺẼẸÊỀẾỂỄỆ",
+        U"iìíỉĩịÌÍỈĨỊ",
+        U"oòóỏõọôồốổỗộơờớởỡợÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢ",
+        U"uùúủũụưừứửữựÙÚỦŨỤƯỪỨỬỮỰ",
+        U"yỳýỷỹỵỲÝỶỸỴ",
+    };
+
+    std::u32string key;
+    while (!text.empty()) {
+        char32_t letter = PopCharacter(text);
+        if (letter >= U'A' && letter <= U'Z') letter += U'a' - U'A';
+        for (const std::u32string_view family : Families) {
+            if (family.find(letter) != family.npos) letter = family.front();
+        }
+        key += letter;
+    }
+    return key;
+}
+
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
     for (; !text.empty(); ++count) PopCharacter(text);

@@ -14,6 +14,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Takes the first character off a UTF-8 text that is not empty. A broken sequence gives U+FFFD.
 char32_t PopCharacter(std::string_view& text);
 
+/// What a text is alphabetised by: its letters in lower case, and Vietnamese ones without their marks.
+std::u32string SortKey(std::string_view text);
+
 std::size_t CountCharacters(std::string_view text);
 std::size_t CountUtf16Units(std::string_view text);
 

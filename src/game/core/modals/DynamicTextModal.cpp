@@ -28,7 +28,7 @@ DynamicTextStats::DynamicTextStats(PowerupType type) {
     auto& description = TextLocalizeParams.emplace_back();
     description.LocalizeTextTerm = PowerupManager::GetDescriptionLocalizeText(type);
     for (std::size_t i = 0; i < powerup.CustomStats.size(); ++i) {
-        const std::string value = NumberText::Plain(powerup.CustomStats[i].GetStatValue(level));
+        const std::string value = NumberText::Plain(powerup.GetShownCustomValue(i, level));
         description.Params[fmt::format("value{}", i)] = RichText::Colored(value, positive);
     }
 }

@@ -13,7 +13,8 @@ PermanentBuffContainerReference& PermanentBuffContainerReference::Build(Node& pa
     row.TitleLocalize = Ui::Label(head, "TitleLocalize", {}, Theme::Body.OneLine(), {.Grow = 1});
     row.NextLevelObj = Ui::Row(head, "NextLevelObj", {.Gap = 2});
     Ui::Icon(*row.NextLevelObj, "Arrow", Icons::ArrowUp, 16).Tint = Palette::Green;
-    row.NextLevelValueText = Ui::Value(*row.NextLevelObj, "NextLevelValueText", {}, Theme::Number.Sized(20).In(Palette::Green));
+    row.NextLevelValueText =
+        Ui::Value(*row.NextLevelObj, "NextLevelValueText", {}, Theme::Number.Sized(20).In(Palette::Green));
     row.LevelText = Ui::Pill(head, "LevelText", {}, Palette::Gold, {.MinWidth = 40, .Padding = {8, 0}});
 
     Widget& body = Ui::Row(card, "Body");

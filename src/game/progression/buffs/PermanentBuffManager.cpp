@@ -38,7 +38,8 @@ void PermanentBuffManager::OnCreate() {
 
 void PermanentBuffManager::OnEnable() {
     Listen<Events::PlayerOnStatsInitialized>([] {
-        EachBuff([]<class StatType>(StatType type) { BuffRegistry<StatType>::UpdatePermanentCache(type, GetValue(type)); });
+        EachBuff(
+            []<class StatType>(StatType type) { BuffRegistry<StatType>::UpdatePermanentCache(type, GetValue(type)); });
     });
 }
 

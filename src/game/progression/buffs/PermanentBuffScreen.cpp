@@ -54,7 +54,8 @@ void PermanentBuffScreen::UpdateSingle(auto type) {
     const int level = Buffs::GetLevel(type);
     row.LevelText->SetText(std::to_string(level));
     row.DescriptionLocalize->SetParameter(
-        "value", fmt::format("{}{}</color>", GetManager::GetTextColor(GetManager::TextColor::Normal), ValueText(type, level)));
+        "value",
+        fmt::format("{}{}</color>", GetManager::GetTextColor(GetManager::TextColor::Normal), ValueText(type, level)));
     row.NextLevelValueText->SetText(ValueText(type, Engine::SaturateToInt(level + 1LL)));
     row.NextLevelObj->SetShown(!Buffs::IsMaxLevel(type));
     Purchase::ShowPrice(*row.CostButtonReference, Buffs::GetUpgradeCurrency(), Buffs::GetUpgradeCost(type),
@@ -87,7 +88,8 @@ void PermanentBuffScreen::OnEnable() {
 
 void PermanentBuffScreen::UpdateResetStatsCost() {
     const CurrencyType currency = Buffs::GetUpgradeCurrency();
-    Purchase::ShowPrice(*Panel.ResetStatsContainerReference, currency, Buffs::GetResetStatsCost(), Buffs::CanResetStats());
+    Purchase::ShowPrice(*Panel.ResetStatsContainerReference, currency, Buffs::GetResetStatsCost(),
+                        Buffs::CanResetStats());
     Panel.TotalGoldSpentContainerReference->Initialization(CurrencyManager::GetCurrencySprite(currency),
                                                            std::to_string(Buffs::GetResetStatsRefund()));
 }

@@ -32,8 +32,8 @@ void PowerupCardDetail::Build(Node& parent) {
     Widget& purse = Ui::Strip(side, "Purse", {.MinHeight = 56});
     Ui::Label(purse, "Label", "UI/Progression/You Have", Theme::Caption, {.Grow = 1});
     detail.CurrencyContainerReference = CurrencyRewardContainerReference::Build(purse, "CurrencyContainerReference");
-    detail.LevelUpButtonReference = TextLocalizeImageTextButton::Build(side, "LevelUpButtonReference", "General/Level Up",
-                                                                       {}, Theme::Positive, {.Height = 78});
+    detail.LevelUpButtonReference = TextLocalizeImageTextButton::Build(
+        side, "LevelUpButtonReference", "General/Level Up", {}, Theme::Positive, {.Height = 78});
 
     const auto close = [&detail] { detail.GetNode().SetActive(false); };
     window.CloseButton.OnClick.Connect(detail, close);

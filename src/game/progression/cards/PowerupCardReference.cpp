@@ -82,7 +82,8 @@ void ActivePowerupCardReference::BuildEquipped(Node& node) {
 }
 
 void ActivePowerupCardReference::BuildBought(Node& node) {
-    auto& button = Ui::CardButton(node, Ui::Self, {.Width = BoughtSize.X, .Height = BoughtSize.Y, .Padding = {8, 22, 8, 8}, .Gap = 6});
+    auto& button = Ui::CardButton(node, Ui::Self,
+                                  {.Width = BoughtSize.X, .Height = BoughtSize.Y, .Padding = {8, 22, 8, 8}, .Gap = 6});
     button.Entrance = Entrance::Pop;
     auto& chip = node.Add<ActivePowerupCardReference>();
     chip.Button = button;

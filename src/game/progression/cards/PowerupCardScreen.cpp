@@ -14,7 +14,8 @@ namespace {
 
 using Engine::Pool;
 
-const Engine::Prefab<ActivePowerupCardReference> EquippedChip{"EquippedCard", ActivePowerupCardReference::BuildEquipped};
+const Engine::Prefab<ActivePowerupCardReference> EquippedChip{"EquippedCard",
+                                                              ActivePowerupCardReference::BuildEquipped};
 const Engine::Prefab<ActivePowerupCardReference> BoughtChip{"BoughtCard", ActivePowerupCardReference::BuildBought};
 const Engine::Prefab<> EmptySlot{"EmptySlot", PowerupCardPanel::BuildEmptySlot};
 constexpr double RevealInterval = 0.1;
@@ -80,7 +81,8 @@ void PowerupCardScreen::UpdateCardOrder() {
     std::vector<decltype(PlaceInCollection({}))> places;
     for (const PowerupType type : Engine::Members<PowerupType>()) places.push_back(PlaceInCollection(type));
     std::ranges::sort(places);
-    for (const auto& place : places) PowerupCardReferences.At(std::get<PowerupType>(place))->GetNode().SetAsLastSibling();
+    for (const auto& place : places)
+        PowerupCardReferences.At(std::get<PowerupType>(place))->GetNode().SetAsLastSibling();
 }
 
 void PowerupCardScreen::UpdateSlots() {

@@ -100,7 +100,7 @@ CharacterProgressionManager::OverMaximumBonus CharacterProgressionManager::GetOv
 }
 
 float CharacterProgressionManager::SumMilestones(CharacterType hero, CharacterProgressionCustomType effect,
-                             std::initializer_list<int> milestones, std::size_t index) {
+                                                 std::initializer_list<int> milestones, std::size_t index) {
     float sum = 0.0f;
     for (const int milestone : milestones) {
         const auto* row = FindReachedRow(hero, milestone);
@@ -149,7 +149,8 @@ void CharacterProgressionManager::ModifyValues(int experience, int level) {
 }
 
 void CharacterProgressionManager::SetCharacterBuff(int level, const CharacterProgressionLevelData& row) {
-    row.EachModifier([level](auto type, float value) { StatsModification::UpdateProgressionCache(level, type, value); });
+    row.EachModifier(
+        [level](auto type, float value) { StatsModification::UpdateProgressionCache(level, type, value); });
     row.EachStat([level]<class StatType>(StatType type, float value) {
         BuffRegistry<StatType>::UpdateProgressionCache(level, type, value);
     });

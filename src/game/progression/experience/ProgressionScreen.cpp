@@ -94,8 +94,9 @@ private:
         AddBonus("Powerup/Additional Card Option/Description", powerup.AdditionalPowerupCardOption);
         AddBonus("Powerup/Additional Re Roll/Description", powerup.AdditionalPowerupReRoll);
         for (const auto& [type, level] : powerup.StartingPowerups) {
-            AddSentence("Powerup/Starting Powerup Specific",
-                        {{"value", Good(PowerupManager::GetTitleLocalizeText(type))}, {"value1", std::to_string(level)}});
+            AddSentence(
+                "Powerup/Starting Powerup Specific",
+                {{"value", Good(PowerupManager::GetTitleLocalizeText(type))}, {"value1", std::to_string(level)}});
         }
     }
 

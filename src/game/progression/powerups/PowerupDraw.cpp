@@ -32,8 +32,9 @@ RarityType GetRandomRarity() {
 
 std::optional<PowerupType> GetRandomPowerup(RarityType rarity, const Filter& isCandidate, const Filter& isAcceptable) {
     for (int search = 0; search < MaxSearches; ++search) {
-        auto types = Select(
-            [&](PowerupType type) { return PowerupManager::GetPowerupRarirtyType(type) == rarity && isCandidate(type); });
+        auto types = Select([&](PowerupType type) {
+            return PowerupManager::GetPowerupRarirtyType(type) == rarity && isCandidate(type);
+        });
         rarity = types.empty() ? GetManager::GetHigherRarity(rarity) : GetManager::GetLowerRarity(rarity);
         std::erase_if(types, std::not_fn(isAcceptable));
         if (!types.empty()) return Engine::Random::Shared().Pick(types);

@@ -101,9 +101,10 @@ std::string PowerupManager::GetDescriptionLocalizeText(PowerupType type) {
 std::string PowerupManager::GetDescriptionText(PowerupType type) {
     std::string lines;
     BaseStats(type).EachStat([&](auto statType, const FullIncrementStat& stat) {
-        lines += fmt::format("{} {}{}\n", StatsManager::GetStatTypeTranslationText(statType, LocalizeTextType::Title, true),
-                             Engine::NumberText::Plain(stat.GetStatValue(GetPowerupLevel(type))),
-                             StatsManager::GetStatUnitTypeText(statType, true));
+        lines +=
+            fmt::format("{} {}{}\n", StatsManager::GetStatTypeTranslationText(statType, LocalizeTextType::Title, true),
+                        Engine::NumberText::Plain(stat.GetStatValue(GetPowerupLevel(type))),
+                        StatsManager::GetStatUnitTypeText(statType, true));
     });
     return lines;
 }

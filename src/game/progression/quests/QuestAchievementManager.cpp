@@ -29,7 +29,8 @@ bool Count(const auto& goal, float& value, float reported) {
 }
 
 void Reward(int amount, CurrencySourceType source) {
-    CurrencyManager::AddCurrency(QuestAchievementManager::Instance().StatsSo.Currency, static_cast<float>(amount), source);
+    CurrencyManager::AddCurrency(QuestAchievementManager::Instance().StatsSo.Currency, static_cast<float>(amount),
+                                 source);
 }
 
 /// Only what is won in the dungeon counts as earned.
@@ -72,7 +73,8 @@ void QuestAchievementManager::ListenToRuns() {
 
     Listen<Events::EnemyOnDeath>([](const auto& death) {
         ModifyQuestValue(EnemyDefeated, 1.0f);
-        if (death.Enemy->EnemyStatsSo->ClassType == EnemyClassType::Commander) ModifyQuestValue(BossCommanderSlain, 1.0f);
+        if (death.Enemy->EnemyStatsSo->ClassType == EnemyClassType::Commander)
+            ModifyQuestValue(BossCommanderSlain, 1.0f);
         ModifyAchievementValue(TotalEnemyDefeated, 1.0f);
     });
     Listen<Events::EnemyOnBossDeath>([] { ModifyQuestValue(BossCommanderSlain, 1.0f); });
@@ -84,8 +86,9 @@ void QuestAchievementManager::ListenToRuns() {
         ModifyQuestValue(FloorPassed, 1.0f);
         ModifyAchievementValue(HighestDungeonFloorLevel, static_cast<float>(floor.FloorLevel));
     });
-    Listen<Events::GameModeEndlessOnFloorChanged>(
-        [](const auto& floor) { ModifyAchievementValue(HighestEndlessModeFloorLevel, static_cast<float>(floor.Value)); });
+    Listen<Events::GameModeEndlessOnFloorChanged>([](const auto& floor) {
+        ModifyAchievementValue(HighestEndlessModeFloorLevel, static_cast<float>(floor.Value));
+    });
     Listen<Events::ShopOnItemPurchased>([] { ModifyQuestValue(ItemBought, 1.0f); });
     Listen<Events::CurrencyManagerGoldChanged>(CountEarnings(GoldEarned));
     Listen<Events::CurrencyManagerBronzeChanged>(CountEarnings(BronzeEarned));

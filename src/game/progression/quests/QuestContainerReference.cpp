@@ -4,7 +4,8 @@ namespace MyScript {
 
 using namespace Engine;
 
-QuestContainerReference& QuestContainerReference::Build(Node& parent, Ui::Name name, Sprite icon, Ui::Term description) {
+QuestContainerReference& QuestContainerReference::Build(Node& parent, Ui::Name name, Sprite icon,
+                                                        Ui::Term description) {
     Widget& card = Ui::Card(parent, name, {.MinHeight = 84, .Padding = {14, 8}, .Gap = 16}, Flow::Row);
     auto& row = AddHolder<QuestContainerReference>(card);
     Ui::Medallion(card, "Icon", icon, Palette::PanelEdge, 62, {.Padding = 11});
@@ -16,9 +17,10 @@ QuestContainerReference& QuestContainerReference::Build(Node& parent, Ui::Name n
 
     row.CurrencyRewardReference = CurrencyRewardContainerReference::Build(card, "CurrencyRewardReference");
     row.CurrencyRewardReference->Root().Layout.MinWidth = 92;
-    row.ClaimButtonReference =
-        TextButtonReference::Build(card, "ClaimButtonReference", "Quest Achievement/Claim", Theme::Positive, {.Width = 136});
-    row.CompleteTextObj = Ui::Pill(card, "CompleteTextObj", "Quest Achievement/Complete", Palette::Green, {.MinWidth = 136});
+    row.ClaimButtonReference = TextButtonReference::Build(card, "ClaimButtonReference", "Quest Achievement/Claim",
+                                                          Theme::Positive, {.Width = 136});
+    row.CompleteTextObj =
+        Ui::Pill(card, "CompleteTextObj", "Quest Achievement/Complete", Palette::Green, {.MinWidth = 136});
     row.CompleteTextObj->SetShown(false);
     return row;
 }

@@ -8,7 +8,8 @@ using namespace Engine;
 
 namespace {
 
-QuestPanel::Page AddPage(Widget& tabs, Widget& body, std::string_view name, Ui::Term title, DotNotification& parentDot) {
+QuestPanel::Page AddPage(Widget& tabs, Widget& body, std::string_view name, Ui::Term title,
+                         DotNotification& parentDot) {
     Button& tab = Ui::Tab(tabs, fmt::format("{}Toggle", name), title);
     DotNotification& dot = DotNotification::Build(tab);
     dot.SetParentNotification(parentDot);

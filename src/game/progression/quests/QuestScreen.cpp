@@ -22,7 +22,8 @@ const QuestPanel& Panel() {
 
 template <class Type>
 QuestContainerReference& AddRow(const QuestPanel::Page& page, Type type, std::string_view term, void (*claim)(Type)) {
-    auto& row = QuestContainerReference::Build(*page.Content, fmt::format("{}Goal", type), Goals::BaseStats(type).Icon, term);
+    auto& row =
+        QuestContainerReference::Build(*page.Content, fmt::format("{}Goal", type), Goals::BaseStats(type).Icon, term);
     row.CurrencyRewardReference->SetIcon(CurrencyManager::GetCurrencySprite(Goals::Instance().StatsSo.Currency));
     row.ClaimButtonReference->DotNotification->SetParentNotification(*page.NavigationDotNotification);
     row.ClaimButtonReference->Button->OnClick.Connect(row, [type, claim] {
@@ -119,8 +120,9 @@ void QuestScreen::UpdateAchievementUI(AchievementType type) {
 }
 
 void QuestScreen::UpdateClaimAllButton() {
-    Panel().ClaimAllButtonReference->IsInteractable =
-        Panel().Quests.Content->IsShown() ? Goals::CanClaimAllDailyQuestReward() : Goals::CanClaimAllAchievementReward();
+    Panel().ClaimAllButtonReference->IsInteractable = Panel().Quests.Content->IsShown()
+                                                          ? Goals::CanClaimAllDailyQuestReward()
+                                                          : Goals::CanClaimAllAchievementReward();
 }
 
 } // namespace MyScript
