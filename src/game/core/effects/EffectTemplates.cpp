@@ -1,0 +1,152 @@
+#include "game/core/effects/EffectTemplates.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Layers.h"
+#include "game/core/effects/EffectManager.h"
+
+namespace MyScript::EffectTemplates {
+namespace {
+
+using Engine::Blend;
+using Engine::Color;
+using Engine::ParticleDefinition;
+namespace Palette = Engine::Palette;
+
+const Sprite Bubble{"effects/Bubble"}, Crack{"effects/Crack"}, Explosion{"effects/Explosion"}, Flame{"effects/Flame"},
+    Glow{"effects/Glow"}, Hourglass{"effects/Hourglass"}, Plus{"effects/Plus"}, Rune{"effects/Rune"},
+    Scorch{"effects/Scorch"}, Shard{"effects/Shard"}, Shockwave{"effects/Shockwave"}, Smoke{"effects/Smoke"},
+    Snowflake{"effects/Snowflake"}, Spark{"effects/Spark"}, StunStar{"effects/StunStar"};
+
+constexpr int OnTheGround = SortingLayers::Default;
+
+void Add(Node& node, const ParticleDefinition& particles, int layer = SortingLayers::Effect) {
+    node.Add<Engine::ParticleSystem>(particles, layer, static_cast<int>(node.Components().size()));
+}
+
+/// One drawing that grows to its full width as it fades.
+ParticleDefinition Swell(Sprite sprite, float width, float seconds, float startScale, Color color = {}) {
+    return {.Sprite = sprite,
+            .Burst = 1,
+            .Lifetime = {seconds},
+            .Size = {width},
+            .StartScale = startScale,
+            .ScaleEase = Engine::Ease::OutCubic,
+            .Rotation = {0.0f, 360.0f},
+            .StartColor = color,
+            .IsLocal = true};
+}
+
+/// A steady trickle of small drawings that drift upwards from anywhere in the area.
+ParticleDefinition Motes(Sprite sprite, float rate, Vec2 area, Color color = {}) {
+    return {.Sprite = sprite,
+            .Burst = 1,
+            .RatePerSecond = rate,
+            .Lifetime = {0.5f, 0.7f},
+            .Area = area,
+            .Direction = {90.0f},
+            .Speed = {0.5f, 0.9f},
+            .Size = {0.28f, 0.4f},
+            .EndScale = 0.6f,
+            .StartColor = color,
+            .FadeIn = 0.15f,
+            .IsLocal = true};
+}
+
+ParticleDefinition Once(ParticleDefinition particles, int count) {
+    particles.Burst = count;
+    particles.RatePerSecond = 0.0f;
+    return particles;
+}
+
+ParticleDefinition Aura(Color color) {
+    return {.Sprite = Bubble,
+            .Burst = 1,
+            .RatePerSecond = 4.0f,
+            .Lifetime = {0.6f},
+            .Size = {1.6f},
+            .StartScale = 0.92f,
+            .StartColor = color.WithAlpha(0.6f),
+            .FadeIn = 0.3f,
+            .IsLocal = true};
+}
+
+ParticleDefinition Dust(int count, Color color) {
+    return {.Sprite = Smoke,
+            .Burst = count,
+            .Lifetime = {0.4f, 0.65f},
+            .Radius = {0.3f, 0.6f},
+            .Speed = {1.2f, 2.0f},
+            .Drag = 5.0f,
+            .Size = {0.3f, 0.5f},
+            .EndScale = 0.3f,
+            .ScaleEase = Engine::Ease::InQuad,
+            .Rotation = {0.0f, 360.0f},
+            .StartColor = color};
+}
+
+void BuildSpawn(Node& node) {
+    Node& ground = node.AddChild("Ground", {0.0f, -0.2f});
+    ground.SetLocalScale({1.0f, 0.55f});
+    Add(ground, Swell(Rune, 1.9f, 0.8f, 0.4f, Palette::Violet), OnTheGround);
+    Add(node, Once(Motes(Glow, 0.0f, {0.9f, 0.8f}, Palette::Violet), 8));
+}
+
+} // namespace
+
+void Build(Node& node, EffectType type) {
+    switch (type) {
+        case EffectType::Stun: return Add(node, Motes(StunStar, 6.0f, {0.7f, 0.1f}));
+        case EffectType::SlowMovementSpeed: return Add(node, Motes(Snowflake, 6.0f, {0.8f, 0.2f}, Palette::Blue));
+        case EffectType::SlowAttackSpeed: return Add(node, Motes(Hourglass, 2.0f, {0.3f, 0.1f}, Palette::Violet));
+        case EffectType::DamageOvertime: return Add(node, Motes(Flame, 10.0f, {0.6f, 0.6f}, Palette::Ember));
+        case EffectType::Invulnerable: return Add(node, Aura(Palette::Gold));
+        case EffectType::Shield: return Add(node, Aura(Palette::Blue));
+        case EffectType::Heal: return Add(node, Once(Motes(Plus, 0.0f, {0.9f, 1.2f}, Palette::Green), 7));
+        case EffectType::Spawn: return BuildSpawn(node);
+        case EffectType::WizardDashExplosion:
+            node.SetLocalScale(2.0f);
+            BuildExplosion(node);
+            return EffectManager::TintAll(*node.FindChild(Coloured), Palette::Blue);
+    }
+}
+
+void BuildExplosion(Node& node) {
+    Add(node, Swell(Scorch, 1.5f, 1.6f, 0.9f, Palette::White.WithAlpha(0.6f)), OnTheGround);
+    Node& coloured = node.AddChild(Coloured);
+    Add(coloured, Swell(Shockwave, 2.1f, 0.4f, 0.4f));
+    Add(coloured, Dust(9, Palette::White.WithAlpha(0.7f)));
+    Add(coloured, Swell(Explosion, 1.9f, 0.32f, 0.45f));
+    Add(coloured, {.Sprite = Spark,
+                   .Blend = Blend::Additive,
+                   .Burst = 12,
+                   .Lifetime = {0.25f, 0.45f},
+                   .Radius = {0.3f},
+                   .Speed = {3.0f, 5.5f},
+                   .Drag = 5.0f,
+                   .Size = {0.3f, 0.5f},
+                   .EndScale = 0.3f,
+                   .FacesVelocity = true});
+
+    ParticleDefinition flash = Swell(Glow, 2.2f, 0.18f, 0.7f, Palette::Paper);
+    flash.Blend = Blend::Additive;
+    Add(node, flash, SortingLayers::EnemyEffect);
+}
+
+void BuildSlam(Node& node) {
+    Add(node, Swell(Crack, 1.9f, 1.5f, 0.9f, Palette::Ink.WithAlpha(0.8f)), OnTheGround);
+    Node& coloured = node.AddChild(Coloured);
+    Add(coloured, Swell(Shockwave, 2.1f, 0.4f, 0.3f));
+    Add(coloured, Dust(14, Palette::White.WithAlpha(0.8f)));
+    Add(node, {.Sprite = Shard,
+               .Burst = 10,
+               .Lifetime = {0.4f, 0.6f},
+               .Radius = {0.1f, 0.5f},
+               .Direction = {20.0f, 160.0f},
+               .Speed = {1.5f, 2.8f},
+               .Gravity = {0.0f, -16.0f},
+               .Size = {0.1f, 0.18f},
+               .Spin = {-400.0f, 400.0f},
+               .StartColor = Palette::Muted});
+}
+
+} // namespace MyScript::EffectTemplates
