@@ -10,7 +10,4 @@ void ShowBlast(EnemyEffectType effect, Vec2 centre, float radius);
 
 Engine::Color ColorOf(ProjectileEnemyColorType type);
 
-/// Tints every renderer on and under a node.
-void TintAll(const Node& node, Engine::Color tint);
-
 } // namespace MyScript

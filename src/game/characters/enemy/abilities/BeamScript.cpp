@@ -9,6 +9,7 @@
 #include "game/characters/enemy/abilities/AbilityEffects.h"
 #include "game/characters/enemy/abilities/CastingLine.h"
 #include "game/core/GetManager.h"
+#include "game/core/effects/EffectManager.h"
 
 namespace MyScript {
 namespace {
@@ -62,7 +63,7 @@ void BeamScript::Initialization(Vec2 startPosition, Vec2 direction, Enemy& caste
     _age = 0.0f;
     _hitColliders.clear();
 
-    TintAll(GetNode(), ColorOf(stats.ColorType));
+    EffectManager::TintAll(GetNode(), ColorOf(stats.ColorType));
     _core->Tint = Engine::Palette::White;
     Show(startPosition, CastingLine::EndOf(startPosition, direction, stats.BeamLength));
     stats.CameraShakeStats.Trigger();

@@ -9,6 +9,7 @@
 #include "game/characters/enemy/EnemyHealth.h"
 #include "game/characters/enemy/abilities/AbilityEffects.h"
 #include "game/core/GetManager.h"
+#include "game/core/effects/EffectManager.h"
 
 namespace MyScript {
 namespace {
@@ -62,7 +63,7 @@ void ChargeScript::Initialization(Vec2 direction, Enemy& caster, const EnemyChar
     GetNode().SetLocalScale(stats.DamageRadius * stats.ChargeEffectScale);
     GetNode().SetPosition(_position + direction * stats.EffectOffset);
     GetNode().SetRotation(direction.Angle());
-    TintAll(GetNode(), ColorOf(stats.ColorType));
+    EffectManager::TintAll(GetNode(), ColorOf(stats.ColorType));
     caster.EnemyAnimation->Hold(EnemyPose::Charge, true);
     stats.CameraShakeStats.Trigger();
 }

@@ -5,8 +5,7 @@
 
 namespace MyScript {
 
-/// A telegraph or a beam. While it is out of the pool it is subscribed to the projectile manager, whose clear-all
-/// kills it.
+/// A telegraph or a beam. A boss's death and a reset of the game kill them all.
 class EnemyHazard : public Engine::Component {
 public:
     /// Ends it before it does any more harm. Harmless when it has ended already.
@@ -14,7 +13,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace MyScript
