@@ -16,8 +16,10 @@ auto OpenDetail(PowerupType type) {
     return [type] { PowerupCardDetail::Instance().Initialization(type); };
 }
 
-auto ToggleEquipped(PowerupType type) {
-    return [type] { PowerupCards::OnPowerupCardButtonClick(type); };
+auto ToggleEquipped(const UIOnHoldEvent& press, PowerupType type) {
+    return [&press, type] {
+        if (!press.HasHeld()) PowerupCards::OnPowerupCardButtonClick(type);
+    };
 }
 
 } // namespace
@@ -46,7 +48,7 @@ PowerupCardReference& PowerupCardReference::Build(Node& parent, PowerupType type
     tile._type = type;
     tile.Button = button;
     tile.OnHoldStart = OpenDetail(type);
-    button.OnClick.Connect(tile, ToggleEquipped(type));
+    button.OnClick.Connect(tile, ToggleEquipped(tile, type));
 
     tile.LevelText = Ui::Banner(button, "LevelText", {}, color, {.Height = 30});
     tile.LevelText->Style.Size = 20;
@@ -103,7 +105,7 @@ void ActivePowerupCardReference::Show(PowerupType type) {
 
 void ActivePowerupCardReference::ShowEquipped(PowerupType type) {
     Show(type);
-    Button->OnClick.Connect(*this, ToggleEquipped(type));
+    Button->OnClick.Connect(*this, ToggleEquipped(*this, type));
 }
 
 void ActivePowerupCardReference::ShowBought(PowerupType type, int count) {
