@@ -2,20 +2,49 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
+#include "game/characters/enemy/EnemyManager.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/characters/player/PlayerWeaponManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
+#include "game/core/effects/EffectManager.h"
+#include "game/core/minimap/MinimapBehavior.h"
 #include "game/core/modals/ModalManager.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/core/services/CameraManager.h"
 #include "game/core/services/SoundManager.h"
+#include "game/core/services/TutorialManager.h"
+#include "game/core/time/TimeManager.h"
 #include "game/core/ui/UIManager.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/DungeonRealtimeData.h"
+#include "game/dungeon/economy/CurrencyManager.h"
+#include "game/dungeon/economy/RewardToastDisplayer.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/dungeon/modes/DifficultyManager.h"
+#include "game/frontend/CharacterSelectionManager.h"
+#include "game/frontend/MainMenuManager.h"
+#include "game/frontend/SettingManager.h"
+#include "game/frontend/settings/HudLayoutEditor.h"
 #include "game/items/ItemManager.h"
 #include "game/items/detail/ItemDetailModal.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryStats.h"
 #include "game/items/inventory/InventoryUI.h"
+#include "game/progression/buffs/PermanentBuffManager.h"
+#include "game/progression/buffs/PermanentBuffScreen.h"
+#include "game/progression/cards/PowerupCardDetail.h"
+#include "game/progression/cards/PowerupCardScreen.h"
+#include "game/progression/cards/PowerupCards.h"
+#include "game/progression/experience/CharacterProgressionManager.h"
+#include "game/progression/experience/ExperienceManager.h"
+#include "game/progression/experience/ProgressionScreen.h"
+#include "game/progression/powerups/PowerupManager.h"
+#include "game/progression/powerups/PowerupOffer.h"
+#include "game/progression/quests/QuestAchievementManager.h"
+#include "game/progression/quests/QuestScreen.h"
+#include "game/stats/Statistics.h"
+#include "game/stats/StatsManager.h"
 #include "game/stats/damage/DamageTextManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 #include "game/stats/registries/StatsModification.h"
@@ -46,35 +75,35 @@ void AddManagers(Node& managers) {
     managers.Add<GameManager>();
     managers.Add<GetManager>();
     managers.Add<SaveSystem>();
-    // managers.Add<TimeManager>();
+    managers.Add<TimeManager>();
     managers.Add<SoundManager>();
-    // managers.Add<CameraManager>();
-    // managers.Add<EffectManager>();
+    managers.Add<CameraManager>();
+    managers.Add<EffectManager>();
     managers.Add<UIManager>();
     managers.Add<ModalManager>();
-    // managers.Add<RewardToastDisplayer>();
-    // managers.Add<SettingManager>();
+    managers.Add<RewardToastDisplayer>();
+    managers.Add<SettingManager>();
     // managers.Add<ServerManager>();
 
     // The HUD hears of a new floor or a reset last, and so shows what the others have made of it.
     managers.Add<PlayerReference>();
     managers.Add<PlayerWeaponManager>();
-    // managers.Add<MinimapBehavior>();
+    managers.Add<MinimapBehavior>();
 
     managers.Add<StatsModification>();
     managers.Add<CharacterStats>();
     managers.Add<OtherBuffStats>();
     managers.Add<WeaponBuffStats>();
     managers.Add<WeaponSpecialBuffStats>();
-    // managers.Add<StatsManager>();
-    // managers.Add<Statistics>();
+    managers.Add<StatsManager>();
+    managers.Add<Statistics>();
     managers.Add<DamageTextManager>();
-    // managers.Add<CurrencyManager>();
-    // managers.Add<DifficultyManager>();
+    managers.Add<CurrencyManager>();
+    managers.Add<DifficultyManager>();
     managers.Add<ItemManager>();
     // managers.Add<ProjectileManager>();
-    // managers.Add<EnemyManager>();
-    // managers.Add<DungeonRealtimeData>();
+    managers.Add<EnemyManager>();
+    managers.Add<DungeonRealtimeData>();
 
     // The inventory resets first, while the registries and the run data that it writes to still stand.
     managers.Add<InventoryStats>();
@@ -82,46 +111,67 @@ void AddManagers(Node& managers) {
     managers.Add<InventoryUI>();
     managers.Add<ItemDetailModal>();
 
-    // managers.Add<ExperienceManager>();
-    // managers.Add<CharacterProgressionManager>();
-    // managers.Add<PowerupManager>();
-    // managers.Add<PermanentBuffManager>();
-    // managers.Add<QuestAchievementManager>();
+    managers.Add<ExperienceManager>();
+    managers.Add<CharacterProgressionManager>();
+    managers.Add<ProgressionScreen>();
+    managers.Add<PowerupManager>();
+    managers.Add<PowerupOffer>();
+    managers.Add<PowerupCards>();
+    managers.Add<PowerupCardScreen>();
+    managers.Add<PermanentBuffManager>();
+    managers.Add<PermanentBuffScreen>();
+    managers.Add<QuestAchievementManager>();
+    managers.Add<QuestScreen>();
 
     // A new floor reaches the tutorial first, then the floor's own managers, the endless mode and the run data.
     // managers.Add<EndlessGameMode>();
-    // managers.Add<DungeonGameManager>();
+    managers.Add<DungeonGameManager>();
     managers.Add<ShopManager>();
-    // managers.Add<TutorialManager>();
+    managers.Add<TutorialManager>();
 
     // The hero selection's set-up reads the tables of those above. The menu comes last, so that on the way back to it
     // the hero sees the reset before it is despawned.
-    // managers.Add<CharacterSelectionManager>();
-    // managers.Add<MainMenuManager>();
+    managers.Add<CharacterSelectionManager>();
+    managers.Add<MainMenuManager>();
 }
 
 void AddHud(Node& layer) {
     PlayerReference::Instance().Panel = HudPanel::Build(layer);
+    ExperienceManager::Instance().Panel = ExperiencePanel::Build(*PlayerReference::Instance().Panel.ExperienceSlot,
+                                                                 *PlayerReference::Instance().Panel.LevelSlot);
     ItemManager::Instance().ExperiencePanel = ItemExperiencePanel::Build(layer);
 
-    // (boss bar, minimap)
+    DungeonGameManager::Instance().Panel = BossBarPanel::Build(layer);
+    MinimapBehavior::Instance().Panel = MinimapPanel::Build(layer);
+
+    DungeonRealtimeData::Instance().CharacterSpecialSkillInfoContent =
+        Engine::Ui::Row(layer, "CharacterSpecialSkillInfoContent",
+                        {.Anchor = Engine::Anchor::TopLeft, .Offset = {16, 112}})
+            .GetNode();
 
     // (endless HUD)
 }
 
-void AddMenu([[maybe_unused]] Node& layer) {
-    // (menu frame; the four step panels go inside it)
+void AddMenu(Node& layer) {
+    MainMenuManager::Instance().Panel = MainMenuPanel::Build(layer);
+    Node& steps = *MainMenuManager::Instance().Panel.Steps;
+    CharacterSelectionManager::Instance().Panel = CharacterSelectionPanel::Build(steps);
+    ProgressionScreen::Instance().Panel =
+        ProgressionPanel::Build(*CharacterSelectionManager::Instance().Panel.ProgressionSlot);
+    DifficultyManager::Instance().Panel = DifficultyPanel::Build(steps);
+    PermanentBuffScreen::Instance().Panel = PermanentBuffPanel::Build(steps);
+    PowerupCardScreen::Instance().Panel = PowerupCardPanel::Build(steps);
 }
 
 void AddPanels(Node& layer) {
-    // (currencies)
+    CurrencyManager::Instance().Bar = CurrencyBar::Build(layer);
 
     UIManager::BuildMenuButtons(layer);
 
-    // StatsManager::Instance().Panel = StatsPanel::Build(layer);
-    // Statistics::Instance().Panel = StatisticsPanel::Build(layer);
+    StatsManager::Instance().Panel = StatsPanel::Build(layer);
+    Statistics::Instance().Panel = StatisticsPanel::Build(layer);
 
-    // (owned powerups)
+    PowerupManager::Instance().Panel = OwnedPowerupsPanel::Build(layer);
 
     InventoryUI::Instance().Panel = InventoryPanel::Build(layer);
     ShopManager::Instance().Panel = ShopPanel::Build(layer);
@@ -130,19 +180,24 @@ void AddPanels(Node& layer) {
 void AddWindows([[maybe_unused]] Node& layer) {
     ItemManager::Instance().Panel = AllItemsPanel::Build(layer);
 
-    // (quests, leaderboard)
+    QuestAchievementManager::Instance().Panel = QuestPanel::Build(layer);
 
-    // (powerup offer)
+    // (leaderboard)
 
-    // (revive and recap)
+    PowerupCardScreen::Instance().GetPanel = PowerupCardGetPanel::Build(layer);
+    PowerupCardDetail::Build(layer);
+    PowerupOffer::Instance().Panel = PowerupOfferPanel::Build(layer);
+
+    DungeonRealtimeData::Instance().Panel = RunEndPanel::Build(layer);
 
     ItemDetailModal::Instance().Panel = ItemDetailPanel::Build(layer);
 
-    // (settings)
+    SettingManager::Instance().Panel = SettingsPanel::Build(layer);
+    SettingManager::Instance().LayoutEditor = HudLayoutEditor::Build(layer);
 }
 
 void AddOverlays(Node& layer) {
-    // (toasts)
+    RewardToastDisplayer::Instance().BuildColumns(layer);
 
     ModalManager::Instance().ModalContainerTransform = layer.AddChild("Modals");
 
