@@ -6,8 +6,6 @@
 
 namespace MyScript {
 
-class InventoryItemUIReference;
-
 /// Holds the chosen hero, spawns it when a run starts and puts it away on the return to the menu.
 /// Every hero can be chosen from the start.
 class CharacterSelectionManager final : public Engine::Singleton<CharacterSelectionManager> {
@@ -25,8 +23,6 @@ public:
 
     FlatMap<CharacterType, PlayerStatsSo> CharacterTypeStatsSos = PlayerStatsSo::LoadAll();
 
-    /// The starting item whose popup is open.
-    Ref<InventoryItemUIReference> SelectedItem;
     CharacterSelectionPanel Panel;
 
 private:
