@@ -69,7 +69,6 @@ void CharacterSelectionManager::ShowHero() {
     using Focus = FocusImageReference::State;
     for (const auto& [hero, portrait] : Panel.PortraitUIReferences)
         portrait.Focus->SetCurrentState(hero == _currentSelectedCharacter ? Focus::Selected : Focus::None);
-    SelectedItem = nullptr;
     DescribeHero(Panel, GetPlayerStatsSo());
     Panel.StatsPanelContent->SetPosition(0.0f);
 }
