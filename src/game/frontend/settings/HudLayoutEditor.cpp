@@ -66,7 +66,7 @@ void HudLayoutEditor::RegisterPanels(float minSizeMultiplier, float maxSizeMulti
     for (const auto& [type, element] : _adjustables) {
         element.SizeSlider->SetRange(SnapTo(0.5f, element.DefaultScale * minSizeMultiplier),
                                      SnapTo(0.5f, element.DefaultScale * maxSizeMultiplier));
-        element.SizeSlider->SetValueWithoutNotify(element.DefaultScale);
+        element.SizeSlider->SetValue(element.DefaultScale);
     }
 }
 
