@@ -22,7 +22,7 @@ Node& AddSection(Node& list, ItemType type) {
 } // namespace
 
 AllItemsPanel AllItemsPanel::Build(Node& parent) {
-    auto window = Ui::Window(parent, "AllItemInfoObj", "UI/All Items/Title", {.Width = 1040});
+    auto window = Ui::Window(parent, "AllItemInfoObj", "UI/All Items/Title", {.Width = 1056});
     window.Root.SetShown(false);
 
     AllItemsPanel panel;

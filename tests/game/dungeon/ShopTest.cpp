@@ -142,6 +142,7 @@ TEST(Shop, ASalePaysWhatTheButtonShowedAndSpecialItemsAreNotForSale) {
     visit.Wear(ring);
     visit.Wear(visit.Define(ItemName::OldScroll, {ItemType::Special}));
     visit.SetBronze(0);
+    visit.Step();
 
     visit.Hold("InventoryObj/GemstoneRingSlot", 1.0f);
     EXPECT_TRUE(visit.Sees("Sell"));
@@ -170,6 +171,7 @@ TEST(Chest, PaysOnceStaysOpenAndComesBackFromThePoolClosed) {
     TapInWorld(run, chest);
     EXPECT_NE(chest.SpriteRenderer->Sprite, closed);
     EXPECT_EQ(run.Bronze(), bronze);
+    EXPECT_FALSE(chest.IsHighlighted);
 
     Engine::Pool::Despawn(chest);
     ASSERT_EQ(&Engine::Pool::Spawn(rare, BesideHero()), &chest);

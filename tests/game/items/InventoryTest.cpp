@@ -49,6 +49,7 @@ TEST(Inventory, CountsEquippedAndCarriedItemsAgainstOneLimit) {
 
 TEST(Inventory, AnItemsBonusesCountOnlyWhileItIsEquipped) {
     ItemRun run;
+    CharacterStats::UpdateProgressionCache(1, CharacterStatType::MaximumHealth, 0);
     const PlayerHealth& health = *GetManager::Player()->PlayerHealth;
     const float maximum = health.MaximumHealth;
     auto& tunic = run.Define(ItemName::RedTunic);

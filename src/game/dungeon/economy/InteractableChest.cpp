@@ -119,6 +119,7 @@ void InteractableChest::Interact(Node&) {
     if (!CanInteract) return;
 
     CanInteract = CanAutoHighlight = false;
+    Highlight(false, false);
     MinimapIcon->SetActive(false);
     GetNode().Get<Engine::Animator>().SetBool(Open, true);
     SoundManager::PlaySound(SoundType::OpenChest);

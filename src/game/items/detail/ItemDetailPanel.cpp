@@ -11,13 +11,13 @@ using namespace Engine;
 namespace {
 
 void BuildCard(ItemDetailPanel& panel, Node& parent) {
-    auto& card = Ui::Card(parent, "ItemCard", {.Width = 290, .Padding = 6, .Gap = 0});
+    auto& card = Ui::Card(parent, "ItemCard", {.Width = 290, .Padding = 5, .Gap = 0});
     card.Skin.EdgeWidth = 3;
-    card.Skin.Radius = 18;
+    card.Skin.Radius = 20;
     panel.Card = card;
     panel.RarityLocalize = Ui::Banner(card, "RarityLocalize", {}, Palette::Muted);
 
-    auto& body = Ui::Column(card, "Facts", {.Padding = {10, 16, 10, 10}});
+    auto& body = Ui::Column(card, "Facts", {.Grow = 1, .Padding = {12, 16, 12, 12}, .Justify = Justify::Centre});
     panel.IconRarityReference = IconRarityReference::Build(body, "IconRarityReference", 140);
     panel.TypeText = Ui::Value(body, "TypeText", {}, Theme::Caption.Centred(), {.MinHeight = 36});
     panel.LevelText = ImageTextLocalizeTextReference::Build(body, "Level", Icons::Upgrade, "General/Level").ValueText;

@@ -22,7 +22,7 @@ InventoryPanel InventoryPanel::Build(Node& parent) {
     panel.WeightBar = Ui::Bar(weight, "WeightBar", Palette::Blue, {.Height = 32, .Grow = 1});
     panel.InventoryEquippedWeightText = Ui::Value(*panel.WeightBar, "InventoryEquippedWeightText", {}, Theme::Hud);
 
-    const Layout slots{.Grow = 1, .Padding = 4, .Gap = 6, .Columns = 5};
+    const Layout slots{.Grow = 1, .Padding = {0, 12}, .Gap = 8, .Columns = 5};
     panel.InventoryItemsContentTransform = Ui::List(dialog.Body, "InventoryItemsContent", slots, Flow::Grid).GetNode();
     Ui::Label(dialog.Body, "Hint", "UI/Inventory/Hint", Theme::Caption.Centred().OneLine());
 
