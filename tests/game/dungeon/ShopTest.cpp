@@ -80,6 +80,11 @@ TEST(Shop, TheMerchantOpensBothPanelsAgainAndAgain) {
     visit.Merchant.GetNode().SetActive(true);
     TapInWorld(visit, visit.Merchant);
     EXPECT_TRUE(ShopManager::IsOpen());
+
+    EXPECT_GT(visit.Merchant.SpriteRenderer->Outline.A, 0);
+    visit.Merchant.GetNode().SetPosition(BesideHero() + Vec2{20.0f, 0.0f});
+    visit.Run(0.5f);
+    EXPECT_EQ(visit.Merchant.SpriteRenderer->Outline.A, 0) << "out of reach";
 }
 
 TEST(Shop, APurchaseTakesThePriceAndAFreeSlot) {

@@ -50,8 +50,8 @@ TEST(Inventory, CountsEquippedAndCarriedItemsAgainstOneLimit) {
 TEST(Inventory, AnItemsBonusesCountOnlyWhileItIsEquipped) {
     ItemRun run;
     CharacterStats::UpdateProgressionCache(1, CharacterStatType::MaximumHealth, 0);
-    const PlayerHealth& health = *GetManager::Player()->PlayerHealth;
-    const float maximum = health.MaximumHealth;
+    PlayerHealth& health = *GetManager::Player()->PlayerHealth;
+    const float maximum = health.CurrentHealth = health.MaximumHealth;
     auto& tunic = run.Define(ItemName::RedTunic);
     tunic.CharacterStats[CharacterStatType::MaximumHealth] = {.Value = 10, .IncrementValue = 5};
     tunic.ModificationCharacterStats[CharacterStatType::MaximumHealth] = {.Value = 50};
