@@ -99,6 +99,7 @@ void BuildEnemy(Node& node, const EnemyStatsSO& kind) {
     enemy.ShotTransform = &node.AddChild("Shot", {0.0f, 0.5f * kind.Body.Radius});
     enemy.DetonateFlicker =
         &enemy.FeedBackTransform->AddChild("Detonate Flicker").Add<Engine::Flicker>(*enemy.MainSprite);
+    enemy.DetonateFlicker->FlickerColor = Engine::Palette::Gold;
     AddFlourishes(enemy.Character->Model, kind.Body.Size);
     AddEnemyBrain(enemy);
 }

@@ -25,6 +25,12 @@ bool EnemyCollision::IsBlockedAt(Vec2 position) const {
     return Engine::Physics::OverlapCircle(position, radius, {Engine::MaskOf(Layers::Obstacle), false}) != nullptr;
 }
 
+void EnemyCollision::SetPassing(bool isPassing) const {
+    using Engine::MaskOf;
+    constexpr Engine::LayerMask Solids = MaskOf(Layers::Player) | MaskOf(Layers::Enemy) | MaskOf(Layers::Obstacle);
+    _enemy->HitCollider->SetIgnoredLayers(isPassing ? Solids : 0);
+}
+
 void EnemyCollision::JumpTo(Vec2 landing) {
     _enemy->EnemyVisual->ToggleVisual(VisualType::Transparent);
     _enemy->EnemyVisual->ResetVisualContainerPosition();

@@ -14,6 +14,9 @@ public:
     /// Whether the body would overlap a wall if it stood there.
     bool IsBlockedAt(Vec2 position) const;
 
+    /// While it leaps or charges it passes through bodies and shoves nobody, but can still be hit.
+    void SetPassing(bool isPassing) const;
+
     /// Until it lands it is paused, and can be neither hit nor targeted. A wall ends the jump back where it began.
     void JumpTo(Vec2 landing);
     bool IsJumpTweening() const { return _jumpTween.IsRunning(); }

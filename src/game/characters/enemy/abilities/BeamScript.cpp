@@ -94,12 +94,15 @@ void BeamScript::ShootBeamInDir(Vec2 start, Vec2 direction) {
 void BeamScript::Show(Vec2 start, Vec2 end) const {
     constexpr float SwellSeconds = 0.08f;
 
+    // The drawing's edges are only a halo, and its body has to be as wide as what is hit.
+    constexpr float DrawingPerBody = 2.0f;
+
     const float swell = Engine::Clamp01(std::min(_age, _stats->BeamDuration - _age) / SwellSeconds);
     const float width = 2.0f * _stats->BeamWidth * Engine::Lerp(0.3f, 1.0f, swell);
     _line->Start = _core->Start = start;
     _line->End = _core->End = end;
-    _line->Width = width;
-    _core->Width = width * (0.5f + 0.08f * std::sin(50.0f * _age));
+    _line->Width = width * DrawingPerBody;
+    _core->Width = width * (0.8f + 0.12f * std::sin(50.0f * _age));
     _beamStart->SetPosition(start);
     _beamEnd->SetPosition(end);
     _beamStart->SetLocalScale(width);

@@ -34,7 +34,8 @@ void CastingLine::Show(float fill, float opacity) {
     _line->EndColor = {1.0f, 1.0f - red, 1.0f - red, 0.5f * opacity};
 
     const Vec2 size{Distance(_line->Start, _line->End) + _line->Width, _line->Width};
-    _area->SetBar(size, Engine::Palette::Red.WithAlpha(0.18f * opacity)).SetBorder(EdgeWidth, Edge.WithAlpha(opacity));
+    _area->SetBar(size, Engine::Palette::Red.WithAlpha(Engine::Lerp(0.18f, 0.34f, fill) * opacity))
+        .SetBorder(EdgeWidth, Edge.WithAlpha(opacity));
 }
 
 } // namespace MyScript

@@ -1,5 +1,6 @@
 #include "game/characters/enemy/abilities/ChargeScript.h"
 
+#include "engine/actors/CharacterOrientation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
@@ -15,6 +16,11 @@ namespace MyScript {
 namespace {
 
 const Sprite Wave{"effects/Slash"}, Glow{"effects/Glow"}, Spark{"effects/Spark"}, Smoke{"effects/Smoke"};
+
+void SetCharging(const Enemy& enemy, bool isCharging) {
+    enemy.EnemyAnimation->Hold(EnemyPose::Charge, isCharging);
+    enemy.EnemyCollision->SetPassing(isCharging);
+}
 
 } // namespace
 
@@ -55,22 +61,22 @@ void ChargeScript::Initialization(Vec2 direction, Enemy& caster, const EnemyChar
     _caster = caster;
     _strike = EnemyStrike(caster, stats.DamageMultiplier);
     _direction = direction;
-    _position = caster.GetPosition();
     _secondsLeft = stats.ChargeDuration;
     _isCharging = true;
     _hitColliders.clear();
 
     GetNode().SetLocalScale(stats.DamageRadius * stats.ChargeEffectScale);
-    GetNode().SetPosition(_position + direction * stats.EffectOffset);
+    GetNode().SetPosition(caster.GetPosition() + direction * stats.EffectOffset);
     GetNode().SetRotation(direction.Angle());
     EffectManager::TintAll(GetNode(), ColorOf(stats.ColorType));
-    caster.EnemyAnimation->Hold(EnemyPose::Charge, true);
+    caster.Orientation->FaceDirection(direction.X);
+    SetCharging(caster, true);
     stats.CameraShakeStats.Trigger();
 }
 
 void ChargeScript::EndCharge() {
     if (!std::exchange(_isCharging, false)) return;
-    if (const Enemy* caster = _caster.Get()) caster->EnemyAnimation->Hold(EnemyPose::Charge, false);
+    if (const Enemy* caster = _caster.Get()) SetCharging(*caster, false);
     std::exchange(OnChargeEnd, {}).Emit();
     Engine::Pool::Despawn(*this);
 }
@@ -82,11 +88,9 @@ void ChargeScript::Update() {
     if (!caster || caster->EnemyHealth->IsDead() || _secondsLeft <= 0.0f) return EndCharge();
     if (delta <= 0.0f) return;
 
-    // From its own last point, so that bumping into others never bends it off the line that was shown.
-    const Vec2 next = _position + _direction * (_stats->ChargeSpeed * delta);
+    const Vec2 next = caster->GetPosition() + _direction * (_stats->ChargeSpeed * delta);
     const bool isBlocked = caster->EnemyCollision->IsBlockedAt(next);
     if (!isBlocked) {
-        _position = next;
         caster->GetNode().SetPosition(next);
         GetNode().SetPosition(next + _direction * _stats->EffectOffset);
     }

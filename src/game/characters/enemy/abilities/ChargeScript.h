@@ -29,7 +29,6 @@ private:
     Engine::SpawnRef<Enemy> _caster;
     EnemyStrike _strike;
     Vec2 _direction;
-    Vec2 _position;
     float _secondsLeft = 0.0f;
     bool _isCharging = false;
     std::vector<Engine::Collider*> _touched;

@@ -1,16 +1,15 @@
 #include "game/characters/enemy/abilities/EnemyAbilityJumpSlam.h"
 
 #include "engine/actors/CharacterOrientation.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/enemy/EnemyAnimation.h"
+#include "game/characters/enemy/EnemyCollision.h"
 #include "game/characters/enemy/EnemyStrike.h"
 #include "game/characters/enemy/EnemyVisual.h"
 #include "game/characters/enemy/abilities/AbilityEffects.h"
 #include "game/characters/enemy/abilities/CastingCircle.h"
-#include "game/core/Layers.h"
 #include "game/core/services/SoundManager.h"
 
 namespace MyScript {
@@ -53,12 +52,8 @@ void EnemyAbilityJumpSlam::OnJumpSlamAnimationEnded() {
     EnemyStrike(_enemy, _stats.DamageMultiplier).HitCircle(_targetPosition, _stats.DamageRadius);
 }
 
-/// In the air it can still be hit, but it shoves nobody out of its own circle.
 void EnemyAbilityJumpSlam::SetAirborne(bool isAirborne) const {
-    using Engine::MaskOf;
-    constexpr Engine::LayerMask Solids = MaskOf(Layers::Player) | MaskOf(Layers::Enemy) | MaskOf(Layers::Obstacle);
-
-    _enemy.HitCollider->SetIgnoredLayers(isAirborne ? Solids : 0);
+    _enemy.EnemyCollision->SetPassing(isAirborne);
     _enemy.EnemyAnimation->Hold(EnemyPose::Leap, isAirborne);
     _enemy.EnemyVisual->ResetVisualContainerPosition();
 }

@@ -21,6 +21,11 @@ void EnemyAbilityLineCast::HandleUsingAbility() {
     _manager.StartRoutine(CreateLineCast());
 }
 
+void EnemyAbilityLineCast::OnCancelled() {
+    SetBraced(false);
+    _enemy.EnemyCollision->SetPassing(false);
+}
+
 Engine::Routine EnemyAbilityLineCast::CreateLineCast() {
     const Ref<Node> target = _enemy.Target();
     const float baseAngle = target ? (target->Position() - _enemy.GetPosition()).Angle() : 0.0f;

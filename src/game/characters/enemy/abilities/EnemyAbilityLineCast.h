@@ -11,7 +11,7 @@ public:
 
 private:
     void HandleUsingAbility() override;
-    void OnCancelled() override { SetBraced(false); }
+    void OnCancelled() override;
 
     Engine::Routine CreateLineCast();
     std::optional<Vec2> DirectionOf(int index, float baseAngle) const;
