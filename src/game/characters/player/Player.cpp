@@ -42,7 +42,7 @@ void AddFootDust(Node& root, float feet) {
 Engine::Camera& AddMinimapCamera(Node& root) {
     auto& camera = root.AddChild("Minimap Camera").Add<Engine::Camera>();
     camera.Mask = Engine::MaskOf(Layers::Minimap) | Engine::MaskOf(Layers::MinimapIcon);
-    camera.OrthographicSize = 26.0f;
+    camera.OrthographicSize = 20.0f;
     camera.Background = Engine::Palette::Clear;
     return camera;
 }

@@ -9,13 +9,13 @@ namespace {
 using namespace Engine;
 
 constexpr Layout CornerPlace{.Anchor = Anchor::TopRight, .Margin = {16, 12}, .Width = 160, .Height = 144};
-constexpr Layout MiddlePlace{.Anchor = Anchor::Centre, .Offset = {0, -8}, .Width = 852, .Height = 532};
+constexpr Layout MiddlePlace{.Anchor = Anchor::Centre, .Offset = {0, 2}, .Width = 852, .Height = 500};
 constexpr Skin Frame{.Fill = Palette::Ink, .Radius = 14, .OutlineWidth = 2, .EdgeWidth = 3};
 
 Widget& BuildFooter(MinimapPanel& panel, Node& parent) {
     auto& footer = Ui::Row(
         parent, "MinimapInfoContainerObj",
-        {.Anchor = Anchor::Centre, .Offset = {0, 304}, .Width = MiddlePlace.Width, .Gap = 16, .Align = Align::Centre});
+        {.Anchor = Anchor::Centre, .Offset = {0, 298}, .Width = MiddlePlace.Width, .Gap = 16, .Align = Align::Centre});
     Ui::Label(footer, "Hint", "Minimap/Hint", {.Size = 22, .Outline = 3}, {.Grow = 1});
     panel.CloseMinimapButton =
         Ui::Button(footer, "CloseMinimapButton", "Minimap/Close", Theme::Ember, {.MinWidth = 180});
