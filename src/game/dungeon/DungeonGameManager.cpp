@@ -313,13 +313,13 @@ void DungeonGameManager::ClearScenery() {
 
 void DungeonGameManager::OnGameReset() {
     if (_generating.IsRunning()) Engine::FadeOutEvent::Trigger(FadeDuration);
-    Panel.BossHPContainerObj->SetShown(false);
     ResetGame();
     ClearScenery();
 }
 
 void DungeonGameManager::ResetGame() {
     StopRoutines();
+    Panel.BossHPContainerObj->SetShown(false);
     _isInDungeon = _isCompleted = _isTeleporting = _isBossRoomCleared = false;
     SetIsOutOfCombat(true);
     DungeonGenerateFailCount = 0;
