@@ -21,6 +21,10 @@ std::string NumToStr(float num) {
     return NumberText::Short(hundredths / 100.0f) + suffix;
 }
 
+std::string StatToStr(float value) {
+    return (value < 0.0f ? "-" : "") + NumToStr(std::abs(value));
+}
+
 std::string ConvertTimeSpanToReadableFormat(std::chrono::duration<double> timeSpan) {
     const int seconds = Engine::TruncateToInt(timeSpan.count());
     return fmt::format("{}:{}:{}", NumberText::TwoDigits(seconds / 3600), NumberText::TwoDigits(seconds / 60 % 60),

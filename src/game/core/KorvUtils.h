@@ -13,6 +13,9 @@ namespace MyScript::KorvUtils {
 /// rounded.
 std::string NumToStr(float num);
 
+/// The same for a stat that may be negative, which `NumToStr` would write as -4.00.
+std::string StatToStr(float value);
+
 /// "hh:mm:ss", with as many hours as there are.
 std::string ConvertTimeSpanToReadableFormat(std::chrono::duration<double> timeSpan);
 

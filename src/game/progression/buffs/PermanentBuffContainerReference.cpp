@@ -12,7 +12,7 @@ PermanentBuffContainerReference& PermanentBuffContainerReference::Build(Node& pa
     Ui::Icon(head, "Icon", icon, 40);
     row.TitleLocalize = Ui::Label(head, "TitleLocalize", {}, Theme::Body.OneLine(), {.Grow = 1});
     row.NextLevelObj = Ui::Row(head, "NextLevelObj", {.Gap = 2});
-    Ui::Icon(*row.NextLevelObj, "Arrow", Icons::ArrowUp, 16).Tint = Palette::Green;
+    Ui::Icon(*row.NextLevelObj, "Arrow", Icons::ArrowRight, 16).Tint = Palette::Green;
     row.NextLevelValueText =
         Ui::Value(*row.NextLevelObj, "NextLevelValueText", {}, Theme::Number.Sized(20).In(Palette::Green));
     row.LevelText = Ui::Pill(head, "LevelText", {}, Palette::Gold, {.MinWidth = 40, .Padding = {8, 0}});

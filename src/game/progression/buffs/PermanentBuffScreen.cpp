@@ -17,7 +17,7 @@ namespace {
 using Buffs = PermanentBuffManager;
 
 std::string ValueText(auto type, int level) {
-    return KorvUtils::NumToStr(Buffs::GetValue(type, level)) + StatsManager::GetStatUnitTypeText(type, true);
+    return KorvUtils::StatToStr(Buffs::GetValue(type, level)) + StatsManager::GetStatUnitTypeText(type, true);
 }
 
 /// A new player has nothing to spend yet, and is spared the step.
@@ -54,8 +54,7 @@ void PermanentBuffScreen::UpdateSingle(auto type) {
     const int level = Buffs::GetLevel(type);
     row.LevelText->SetText(std::to_string(level));
     row.DescriptionLocalize->SetParameter(
-        "value",
-        fmt::format("{}{}</color>", GetManager::GetTextColor(GetManager::TextColor::Normal), ValueText(type, level)));
+        "value", Engine::RichText::Colored(ValueText(type, level), GetManager::Colors().NormalColor));
     row.NextLevelValueText->SetText(ValueText(type, Engine::SaturateToInt(level + 1LL)));
     row.NextLevelObj->SetShown(!Buffs::IsMaxLevel(type));
     Purchase::ShowPrice(*row.CostButtonReference, Buffs::GetUpgradeCurrency(), Buffs::GetUpgradeCost(type),

@@ -19,11 +19,11 @@ using Engine::Pool;
 using Progression = CharacterProgressionManager;
 
 std::string Signed(float value) {
-    return StatsManager::GetPlusMinusText(value) + KorvUtils::NumToStr(value);
+    return StatsManager::GetPlusMinusText(value) + KorvUtils::StatToStr(value);
 }
 
 std::string Good(std::string_view text) {
-    return fmt::format("{}{}</color>", GetManager::GetTextColor(GetManager::TextColor::Positive), text);
+    return Engine::RichText::Colored(text, GetManager::Colors().PositiveColor);
 }
 
 /// Writes what a level gives into its block, in place of whatever was there.

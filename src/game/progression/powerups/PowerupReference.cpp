@@ -32,7 +32,7 @@ struct Change {
         } else if (From) {
             text = fmt::format("{} -> {}", number(*From), text);
         }
-        return fmt::format("{}{}{}</color>", GetManager::GetTextColor(GetManager::TextColor::Positive), sign, text);
+        return RichText::Colored(std::string(sign) + text, GetManager::Colors().PositiveColor);
     }
 };
 
