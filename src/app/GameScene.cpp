@@ -186,6 +186,9 @@ void AddWindows([[maybe_unused]] Node& layer) {
 
     PowerupCardScreen::Instance().GetPanel = PowerupCardGetPanel::Build(layer);
     PowerupCardDetail::Build(layer);
+
+    // Every level-up brings a reward toast, which must not hide a card.
+    RewardToastDisplayer::Instance().BuildRewardColumn(layer);
     PowerupOffer::Instance().Panel = PowerupOfferPanel::Build(layer);
 
     DungeonRealtimeData::Instance().Panel = RunEndPanel::Build(layer);
@@ -197,7 +200,7 @@ void AddWindows([[maybe_unused]] Node& layer) {
 }
 
 void AddOverlays(Node& layer) {
-    RewardToastDisplayer::Instance().BuildColumns(layer);
+    RewardToastDisplayer::Instance().BuildNoticeColumn(layer);
 
     ModalManager::Instance().ModalContainerTransform = layer.AddChild("Modals");
 

@@ -12,13 +12,17 @@ constexpr std::size_t MostNotices = 2;
 
 } // namespace
 
-void RewardToastDisplayer::BuildColumns(Node& parent) {
-    using Engine::Align;
-    using Engine::Anchor;
+using Engine::Align;
+using Engine::Anchor;
+
+void RewardToastDisplayer::BuildRewardColumn(Node& parent) {
     _bottomLeftTransform =
         Engine::Ui::Column(parent, "BottomLeft",
                            {.Anchor = Anchor::BottomLeft, .Offset = {16, -260}, .Gap = 6, .Align = Align::Start})
             .GetNode();
+}
+
+void RewardToastDisplayer::BuildNoticeColumn(Node& parent) {
     _middleTopTransform =
         Engine::Ui::Column(parent, "MiddleTop", {.Anchor = Anchor::Top, .Offset = {0, 148}, .Align = Align::Centre})
             .GetNode();

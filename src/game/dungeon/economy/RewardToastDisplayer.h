@@ -10,7 +10,8 @@ class RewardToastDisplayer final : public Engine::Singleton<RewardToastDisplayer
 public:
     using LayoutPositionType = MyScript::LayoutPositionType;
 
-    void BuildColumns(Node& parent);
+    void BuildRewardColumn(Node& parent);
+    void BuildNoticeColumn(Node& parent);
 
 private:
     void OnEnable() override;

@@ -11,8 +11,9 @@ OwnedPowerupsPanel OwnedPowerupsPanel::Build(Node& parent) {
     panel.PowerupButton = UIManager::AddMenuButton(MenuSlot::Powerups, "PowerupButton", Icons::Upgrade);
     panel.PowerupButton->SetShown(false);
 
-    const auto dialog = Ui::Dialog(parent, "ActivePowerupObj", "Powerup/Owned/Title",
-                                   {.Anchor = Anchor::Top, .Margin = {12, 88, 12, 12}, .Width = 440, .MaxHeight = 540});
+    const auto dialog =
+        Ui::Dialog(parent, "ActivePowerupObj", "Powerup/Owned/Title",
+                   {.Anchor = Anchor::TopLeft, .Margin = {240, 116, 12, 12}, .Width = 372, .MaxHeight = 520});
     panel.ActivePowerupObj = dialog.Frame;
     panel.ActivePowerupObj->SetShown(false);
     panel.CloseButton = dialog.CloseButton;
