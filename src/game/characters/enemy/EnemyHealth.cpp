@@ -68,9 +68,9 @@ void EnemyHealth::GiveReward() const {
 
     const EnemyStatsSO& kind = *_enemy->EnemyStatsSo;
     const bool isEndless = DifficultyManager::IsEndlessMode();
-    const EndlessStatsSo& endless = EndlessGameMode::Instance().StatsSo;
-    const auto& currency = isEndless ? endless.CurrencyRewards : kind.CurrencyRewardsStats;
-    const auto& experience = isEndless ? endless.ExperienceRewards : kind.ExperienceRewardsStats;
+    const EndlessStatsSo* endless = isEndless ? &EndlessGameMode::Instance().StatsSo : nullptr;
+    const auto& currency = endless ? endless->CurrencyRewards : kind.CurrencyRewardsStats;
+    const auto& experience = endless ? endless->ExperienceRewards : kind.ExperienceRewardsStats;
     const float classShare = isEndless ? EndlessGameMode::GetRewardMultiplier(kind) : 1.0f;
     const float bounty = FirstBountyMultiplier();
     const bool isCritical = bounty > 1.0f;
