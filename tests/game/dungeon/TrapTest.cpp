@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/dungeon/TestDungeon.h"
+#include "game/dungeon/modes/DifficultyManager.h"
 #include "game/dungeon/traps/TrapSaw.h"
 #include "game/dungeon/traps/TrapSpike.h"
 #include "game/stats/damage/DamageStats.h"
@@ -52,6 +53,17 @@ TEST_F(Trap, SpikesWarnThenHitOncePerRiseHoweverManyPlatesTheHeroTouches) {
     spikes.SetActive(false);
     Game.Run(5.0f);
     EXPECT_EQ(Hits.size(), 2u);
+}
+
+TEST_F(Trap, DamageGrowsWithTheDifficultyAndTheRoomsCleared) {
+    DifficultyManager::Instance().StatsSo.DifficultyStatsList[DifficultyType::Normal].Damage = 50.0f;
+    Game.Dungeon().DungeonFloorDataSos.front().RoomClearedStatsIncrement = 35.0f;
+    Game.Dungeon().DungeonFloorDataSos.front().RoomCountBeforeIncrement = 0;
+    Events::DungeonOnRoomCleared::Trigger(&Game.Room(DungeonRoomType::NormalEnemy));
+
+    Add<TrapSpike>(std::vector{Near(0, 0)});
+    ASSERT_TRUE(Game.RunUntil([&] { return !Hits.empty(); }, 2.0f));
+    EXPECT_FLOAT_EQ(Hits.front(), 4.0f * 1.5f * 1.2f);
 }
 
 TEST_F(Trap, ASawThatIsSwitchedOnAgainKeepsOneCycle) {
