@@ -31,6 +31,8 @@
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryStats.h"
 #include "game/items/inventory/InventoryUI.h"
+#include "game/items/projectiles/ProjectileManager.h"
+#include "game/items/weapons/WeaponTemplates.h"
 #include "game/progression/buffs/PermanentBuffManager.h"
 #include "game/progression/buffs/PermanentBuffScreen.h"
 #include "game/progression/cards/PowerupCardDetail.h"
@@ -101,7 +103,8 @@ void AddManagers(Node& managers) {
     managers.Add<CurrencyManager>();
     managers.Add<DifficultyManager>();
     managers.Add<ItemManager>();
-    // managers.Add<ProjectileManager>();
+    managers.Add<ProjectileManager>();
+    managers.Add<WeaponTemplates>();
     managers.Add<EnemyManager>();
     managers.Add<DungeonRealtimeData>();
 

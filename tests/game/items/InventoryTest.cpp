@@ -132,10 +132,13 @@ TEST(Inventory, EveryHeroWearsItsStartingItemsAndAResetLeavesNothing) {
         game.StartRun(hero);
         EXPECT_THAT(Inventory::InventoryItems(), testing::IsEmpty());
         EXPECT_EQ(Inventory::ClassItem() != nullptr, hero != CharacterType::Lyra);
+        const Ref<Node> weapon = Inventory::EquippedItems().at(0)->WeaponObject;
+        ASSERT_TRUE(weapon && weapon->IsActiveInHierarchy());
 
         Events::GameManagerResetGame::Trigger();
         EXPECT_EQ(InventoryStats::CurrentInventorySlot(), 0);
         EXPECT_FALSE(Inventory::ClassItem());
+        EXPECT_FALSE(weapon->IsActiveInHierarchy());
     }
 }
 

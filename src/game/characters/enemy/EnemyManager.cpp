@@ -10,9 +10,11 @@
 #include "game/characters/enemy/abilities/CastingCircle.h"
 #include "game/characters/enemy/abilities/CastingLine.h"
 #include "game/characters/enemy/abilities/ChargeScript.h"
+#include "game/config/enemies/EnemyAbilityVariants.h"
 #include "game/core/Events.h"
 #include "game/core/KorvUtils.h"
 #include "game/dungeon/DungeonGameManager.h"
+#include "game/items/projectiles/ProjectileManager.h"
 
 namespace MyScript {
 namespace {
@@ -39,6 +41,18 @@ Kinds LoadKinds() {
     return kinds;
 }
 
+void CheckProjectiles(const EnemyStatsSO& kind) {
+    const auto check = [&](Symbol projectile) {
+        if (projectile && !ProjectileManager::Instance().ProjectileStatsSos.Contains(projectile))
+            Refuse(kind.NameType, fmt::format("there is no projectile \"{}\"", projectile.Name()));
+    };
+    check(kind.ProjectileStatsSO);
+    for (const auto& ability : kind.AbilityStatsSo) {
+        if (const auto* volley = dynamic_cast<const EnemyAbilityProjectileStatsSo*>(ability.get()))
+            check(volley->ProjectileStatsSo);
+    }
+}
+
 } // namespace
 
 EnemyManager::EnemyManager()
@@ -63,6 +77,7 @@ void EnemyManager::OnCreate() {
             _catalogue[name] = &GetEnemyStatsSo(name);
         }
     }
+    for (const auto& [name, kind] : EnemyStatsSos) CheckProjectiles(kind);
     EnemyAnimation::CheckClips();
 }
 

@@ -3,6 +3,7 @@
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/enemy/EnemyDamage.h"
 #include "game/core/GetManager.h"
+#include "game/items/projectiles/ProjectileManager.h"
 #include "game/stats/damage/DamageManager.h"
 
 namespace MyScript {
@@ -39,6 +40,14 @@ void EnemyStrike::HitOnceEach(std::span<Engine::Collider* const> touched,
         alreadyHit.emplace_back(collider);
         Hit(collider->GetNode());
     }
+}
+
+void EnemyStrike::Shoot(const Enemy& dealer, Node& target, Symbol projectile, float damageMultiplier) {
+    ProjectileManager::CreateProjectile(ProjectileManager::GetProjectileStatsSo(projectile),
+                                        {.Strike = {TargetType::Player, dealer.GetNode()},
+                                         .Position = dealer.ShotTransform->Position(),
+                                         .Input = InputOf(dealer, damageMultiplier),
+                                         .Target = target});
 }
 
 } // namespace MyScript

@@ -1,6 +1,7 @@
 #include "game/config/items/WeaponStatsSO.h"
 
 #include "engine/storage/Config.h"
+#include "game/items/projectiles/ProjectileManager.h"
 
 namespace MyScript {
 namespace {
@@ -16,6 +17,12 @@ WeaponKind KindAmong(const std::vector<ItemType>& types, const Engine::ConfigRea
 }
 
 } // namespace
+
+std::vector<ItemBaseStatsSo::CustomStatValue> WeaponStatsSO::GetOtherStatsValue() const {
+    if (Kind != WeaponKind::ProjectileBook) return {};
+    const int count = ProjectileManager::GetProjectileStatsSo(Projectile).BaseStats.ProjectileCount;
+    return {{"Stat/Weapon/ProjectileCount/Title", {static_cast<float>(count)}}};
+}
 
 std::vector<ItemBaseStatsSo::CustomStatValue> WeaponStatsSO::GetStatusEffectStatsValue() const {
     std::vector<CustomStatValue> lines;

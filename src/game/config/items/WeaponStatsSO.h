@@ -29,6 +29,7 @@ struct WeaponStatsSO final : ItemBaseStatsSo {
     /// What a projectile book shoots: an entry of config/items/projectiles.json.
     Symbol Projectile;
 
+    std::vector<CustomStatValue> GetOtherStatsValue() const override;
     std::vector<CustomStatValue> GetStatusEffectStatsValue() const override;
     void Read(Engine::ConfigReader& in) override;
 };

@@ -1,6 +1,9 @@
 #include "game/core/effects/EffectTemplates.h"
 
+#include "engine/render/Lightning.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/effects/EffectManager.h"
 
@@ -12,10 +15,11 @@ using Engine::Color;
 using Engine::ParticleDefinition;
 namespace Palette = Engine::Palette;
 
-const Sprite Bubble{"effects/Bubble"}, Crack{"effects/Crack"}, Explosion{"effects/Explosion"}, Flame{"effects/Flame"},
-    Glow{"effects/Glow"}, Hourglass{"effects/Hourglass"}, Plus{"effects/Plus"}, Rune{"effects/Rune"},
-    Scorch{"effects/Scorch"}, Shard{"effects/Shard"}, Shockwave{"effects/Shockwave"}, Smoke{"effects/Smoke"},
-    Snowflake{"effects/Snowflake"}, Spark{"effects/Spark"}, StunStar{"effects/StunStar"};
+const Sprite Stream{"effects/Beam"}, Impact{"effects/Impact"}, Muzzle{"effects/Muzzle"}, Bubble{"effects/Bubble"},
+    Crack{"effects/Crack"}, Explosion{"effects/Explosion"}, Flame{"effects/Flame"}, Glow{"effects/Glow"},
+    Hourglass{"effects/Hourglass"}, Plus{"effects/Plus"}, Rune{"effects/Rune"}, Scorch{"effects/Scorch"},
+    Shard{"effects/Shard"}, Shockwave{"effects/Shockwave"}, Smoke{"effects/Smoke"}, Snowflake{"effects/Snowflake"},
+    Spark{"effects/Spark"}, StunStar{"effects/StunStar"};
 
 constexpr int OnTheGround = SortingLayers::Default;
 
@@ -84,6 +88,46 @@ ParticleDefinition Dust(int count, Color color) {
             .StartColor = color};
 }
 
+/// A flare with sparks, as wide as the beam at scale 1.
+Node& AddFlare(Node& beam, std::string name, int layer) {
+    Node& flare = beam.AddChild(std::move(name));
+    for (const float side : {3.0f, 1.7f}) {
+        auto& glow = flare.Add<Engine::SpriteRenderer>(Glow, layer, 2);
+        glow.Size = Vec2{side, side};
+        glow.Blend = Engine::Blend::Additive;
+    }
+    flare.Add<Engine::ParticleSystem>(Engine::ParticleDefinition{.Sprite = Spark,
+                                                                 .Blend = Engine::Blend::Additive,
+                                                                 .RatePerSecond = 45.0f,
+                                                                 .Lifetime = {0.15f, 0.3f},
+                                                                 .Speed = {4.0f, 8.0f},
+                                                                 .Drag = 5.0f,
+                                                                 .Size = {0.4f, 0.7f},
+                                                                 .EndScale = 0.2f,
+                                                                 .FacesVelocity = true},
+                                      layer, 3);
+    return flare;
+}
+
+ParticleDefinition Sparks(int count, Engine::Spread speed, Engine::Spread size) {
+    return {.Sprite = Spark,
+            .Blend = Blend::Additive,
+            .Burst = count,
+            .Lifetime = {0.18f, 0.34f},
+            .Radius = {0.15f},
+            .Speed = speed,
+            .Drag = 7.0f,
+            .Size = size,
+            .EndScale = 0.3f,
+            .FacesVelocity = true};
+}
+
+ParticleDefinition Flash(float width, float seconds, Color color = {}) {
+    ParticleDefinition flash = Swell(Glow, width, seconds, 0.7f, color);
+    flash.Blend = Blend::Additive;
+    return flash;
+}
+
 void BuildSpawn(Node& node) {
     Node& ground = node.AddChild("Ground", {0.0f, -0.2f});
     ground.SetLocalScale({1.0f, 0.55f});
@@ -126,10 +170,7 @@ void BuildExplosion(Node& node) {
                    .Size = {0.3f, 0.5f},
                    .EndScale = 0.3f,
                    .FacesVelocity = true});
-
-    ParticleDefinition flash = Swell(Glow, 2.2f, 0.18f, 0.7f, Palette::Paper);
-    flash.Blend = Blend::Additive;
-    Add(node, flash, SortingLayers::EnemyEffect);
+    Add(node, Flash(2.2f, 0.18f, Palette::Paper), SortingLayers::EnemyEffect);
 }
 
 void BuildSlam(Node& node) {
@@ -147,6 +188,56 @@ void BuildSlam(Node& node) {
                .Size = {0.1f, 0.18f},
                .Spin = {-400.0f, 400.0f},
                .StartColor = Palette::Muted});
+}
+
+void BuildHammerBlast(Node& node) {
+    BuildSlam(node);
+    Node& coloured = *node.FindChild(Coloured);
+    Add(coloured, Flash(2.4f, 0.22f));
+    Add(coloured, Sparks(12, {4.0f, 7.0f}, {0.3f, 0.5f}));
+    Add(node, Swell(Impact, 1.2f, 0.14f, 0.6f, Palette::Paper));
+}
+
+void BuildMuzzle(Node& node) {
+    Add(node, {.Sprite = Muzzle,
+               .Blend = Blend::Additive,
+               .Burst = 1,
+               .Lifetime = {0.11f},
+               .Radius = {0.3f},
+               .Direction = {90.0f},
+               .Speed = {1.5f},
+               .Size = {0.85f},
+               .StartScale = 0.7f,
+               .FacesVelocity = true});
+}
+
+void BuildImpact(Node& node) {
+    Add(node, Swell(Impact, 0.9f, 0.15f, 0.45f));
+    Add(node, Sparks(6, {3.5f, 7.0f}, {0.3f, 0.5f}));
+}
+
+void BuildLightning(Node& node) {
+    auto& forks = node.AddChild(Forks).Add<Engine::Lightning>(SortingLayers::Effect);
+    forks.Duration = 0.18f;
+    forks.Width = 0.035f;
+    forks.Jaggedness = 0.16f;
+    node.Add<Engine::Lightning>(SortingLayers::Effect).Duration = 0.28f;
+    Add(node, Flash(1.5f, 0.25f));
+    Add(node, Sparks(5, {3.0f, 6.0f}, {0.25f, 0.4f}));
+}
+
+BeamParts BuildBeam(Node& node, int layer) {
+    const auto addLine = [&](int order, float scrollSpeed) -> Engine::LineRenderer& {
+        auto& line = node.Add<Engine::LineRenderer>(layer, order);
+        line.Texture = Stream;
+        line.TextureLength = 3.0f;
+        line.ScrollSpeed = scrollSpeed;
+        return line;
+    };
+    const BeamParts parts{addLine(0, 24.0f), addLine(1, 15.0f), AddFlare(node, "Start", layer),
+                          AddFlare(node, "End", layer)};
+    parts.Core.Blend = Blend::Additive;
+    return parts;
 }
 
 } // namespace MyScript::EffectTemplates

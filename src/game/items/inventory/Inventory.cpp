@@ -12,6 +12,7 @@
 #include "game/frontend/SettingManager.h"
 #include "game/items/inventory/InventoryStats.h"
 #include "game/items/inventory/InventoryUI.h"
+#include "game/items/weapons/Weapon.h"
 #include "game/stats/registries/BuffRegistry.h"
 
 namespace MyScript {
@@ -29,6 +30,17 @@ void UpdateShares(const Item& item) {
     const float before = health.MaximumHealth;
     item->UpdateGlobalStats();
     Events::PlayerOnItemEquippedMaxHealthChanged::Trigger(before, health.MaximumHealth, item);
+}
+
+void CreateWeaponItem(InventoryItem& item) {
+    const Player& hero = *GetManager::Player();
+    Weapon& weapon = Weapon::Spawn(static_cast<const WeaponStatsSO&>(item.Definition()), *hero.WeaponContainer);
+    weapon.Initialization(*item.ItemStats, TargetType::Enemy, hero.GetNode(), *hero.WeaponContainer);
+    item.WeaponObject = weapon.GetNode();
+
+    // The tutorial hands the weapons over in a step of their own.
+    if (DifficultyManager::IsTutorial() && TutorialManager::CurrentState() == TutorialStateType::None)
+        item.WeaponObject->SetActive(false);
 }
 
 void ReleaseWeapon(InventoryItem& item) {
@@ -125,6 +137,7 @@ void Inventory::EquipItem(Item item) {
     AddItemCaches(item->ItemStats->ItemID);
     if (item->Definition().HasLevelUpProgression()) item->ItemStats->SetShowProgressBar(true);
     UpdateShares(item);
+    if (item->Definition().IsWeapon()) CreateWeaponItem(*item);
     Events::InventoryItemEquipped::Trigger(item, self._equippedItems);
 }
 

@@ -40,6 +40,7 @@ const Case Cases[] = {
      Vec2{0, 1.25f},
      {0, 1.45f}},
     {"Suicide", R"("Type": "Suicide", "Time": 1.5, "Radius": 1)", Vec2{3, 1.25f}, {3, 1.45f}},
+    {"Projectile", R"("Type": "Projectile", "ProjectileStatsSo": "EnemyArrow")", Vec2{}, {0, 2.0f}},
     {"Dash",
      R"("Type": "Dash", "DashStats": {"Distance": 2, "Duration": 0.5, "Cooldown": 0, "GhostingInterval": 0.1, "GhostingTime": 0.1})"},
     {"Fade", R"("Type": "Teleport", "OptionalAnimationDuration": 0.7)"},

@@ -29,11 +29,10 @@ bool RunUntilAttackIs(EnemyArena& arena, const Enemy& enemy, AttackState state) 
     return arena.RunUntil([&] { return enemy.EnemyDamage->CurrentState == state; });
 }
 
-TEST(Enemy, EveryKindWithoutAShotGetsRoundAWallAndHurtsTheHero) {
+TEST(Enemy, EveryKindGetsRoundAWallAndHurtsTheHero) {
     EnemyArena arena;
     arena.AddWall({2.5f, 0.0f}, {1.0f, 5.0f});
     for (const EnemyNameType name : Engine::Members<EnemyNameType>()) {
-        if (Kind(name).RangeType == EnemyRangeType::Range) continue;
         const Enemy& enemy = arena.Spawn(name, {5.0f, 0.0f}, {.ShouldGiveReward = false});
         if (Kind(name).RangeType != EnemyRangeType::None) enemy.EnemyAbilityManager->Abilities.clear();
         EXPECT_TRUE(arena.RunUntil([&] { return arena.Hits > 0; }, 15.0f)) << Engine::NameOf(name);
@@ -111,7 +110,7 @@ TEST(Enemy, AResetAtAnyMomentOfAFightKillsNobodyAndLeavesNothing) {
     for (const float seconds : {0.2f, 1.6f, 2.7f, 4.4f}) {
         EnemyArena arena(DifficultyType::Hell);
         float angle = 0.0f;
-        for (const EnemyNameType name : {SkeletonAxe, SkeletonMage, BigMushroom, Beholder, DemonImp, DemonAxe})
+        for (const EnemyNameType name : Engine::Members<EnemyNameType>())
             arena.Spawn(name, Vec2::FromAngle(angle += 11.0f) * 6.0f, {.ShouldGiveReward = false});
         arena.Run(seconds);
         arena.Spawn(Zombie, {2.0f, 0.0f}, {.ShouldGiveReward = false}).EnemyHealth->Kill();

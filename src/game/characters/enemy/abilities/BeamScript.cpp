@@ -1,8 +1,6 @@
 #include "game/characters/enemy/abilities/BeamScript.h"
 
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/enemy/EnemyHealth.h"
@@ -10,48 +8,17 @@
 #include "game/characters/enemy/abilities/CastingLine.h"
 #include "game/core/GetManager.h"
 #include "game/core/effects/EffectManager.h"
+#include "game/core/effects/EffectTemplates.h"
 
 namespace MyScript {
-namespace {
-
-const Sprite Stream{"effects/Beam"}, Glow{"effects/Glow"}, Spark{"effects/Spark"};
-
-/// A flare with sparks, as wide as the beam at scale 1.
-Node& AddFlare(Node& beam, std::string name) {
-    Node& flare = beam.AddChild(std::move(name));
-    for (const float side : {3.0f, 1.7f}) {
-        auto& glow = flare.Add<Engine::SpriteRenderer>(Glow, SortingLayers::EnemyEffect, 2);
-        glow.Size = Vec2{side, side};
-        glow.Blend = Engine::Blend::Additive;
-    }
-    flare.Add<Engine::ParticleSystem>(Engine::ParticleDefinition{.Sprite = Spark,
-                                                                 .Blend = Engine::Blend::Additive,
-                                                                 .RatePerSecond = 45.0f,
-                                                                 .Lifetime = {0.15f, 0.3f},
-                                                                 .Speed = {4.0f, 8.0f},
-                                                                 .Drag = 5.0f,
-                                                                 .Size = {0.4f, 0.7f},
-                                                                 .EndScale = 0.2f,
-                                                                 .FacesVelocity = true},
-                                      SortingLayers::EnemyEffect, 3);
-    return flare;
-}
-
-} // namespace
 
 void BeamScript::Build(Node& node) {
     auto& beam = node.Add<BeamScript>();
-    beam._line = &node.Add<Engine::LineRenderer>(SortingLayers::EnemyEffect, 0);
-    beam._core = &node.Add<Engine::LineRenderer>(SortingLayers::EnemyEffect, 1);
-    beam._core->Blend = Engine::Blend::Additive;
-    for (Engine::LineRenderer* line : {beam._line, beam._core}) {
-        line->Texture = Stream;
-        line->TextureLength = 3.0f;
-    }
-    beam._line->ScrollSpeed = 24.0f;
-    beam._core->ScrollSpeed = 15.0f;
-    beam._beamStart = &AddFlare(node, "Start");
-    beam._beamEnd = &AddFlare(node, "End");
+    const auto parts = EffectTemplates::BuildBeam(node, SortingLayers::EnemyEffect);
+    beam._line = &parts.Line;
+    beam._core = &parts.Core;
+    beam._beamStart = &parts.Start;
+    beam._beamEnd = &parts.End;
 }
 
 void BeamScript::Initialization(Vec2 startPosition, Vec2 direction, Enemy& caster, const EnemyBeamStats& stats) {

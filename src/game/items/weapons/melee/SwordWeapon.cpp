@@ -1,0 +1,59 @@
+#include "game/items/weapons/melee/SwordWeapon.h"
+
+#include "engine/base/Random.h"
+#include "game/progression/experience/CharacterProgressionManager.h"
+#include "game/progression/powerups/PowerupManager.h"
+
+namespace MyScript {
+namespace {
+
+constexpr PowerupType GreaterSword = PowerupType::GreaterSword;
+
+} // namespace
+
+SwordWeapon::SwordWeapon(Node& node, const WeaponTemplateSo& form) : MeleeWeapon(node, form, Slash180) {
+    AddAttackClip(Slash360);
+}
+
+float SwordWeapon::GetInitialDamage() const {
+    const float damage = MeleeWeapon::GetInitialDamage();
+    if (!IsPowerupGreaterSword()) return damage;
+    return damage + damage * PowerupManager::GetCustomPowerupStatValue(GreaterSword, 1) / 100.0f;
+}
+
+void SwordWeapon::OnDisable() {
+    MeleeWeapon::OnDisable();
+    _attackAnimationParameter = Slash180;
+}
+
+void SwordWeapon::OnArrival() {
+    const bool isFullCircle =
+        PowerupManager::IsPowerupAvailable(GreaterSword) &&
+        Engine::Random::Shared().Value() < PowerupManager::GetCustomPowerupStatValue(GreaterSword, 0);
+    _attackAnimationParameter = isFullCircle ? Slash360 : Slash180;
+    MeleeWeapon::OnArrival();
+}
+
+void SwordWeapon::OnAttackAnimationDoneEvent() {
+    MeleeWeapon::OnAttackAnimationDoneEvent();
+    _attackAnimationParameter = Slash180;
+}
+
+DamageStats SwordWeapon::DamageEnemy(const Victim& victim) {
+    StatInput input = StatInput::FromPlayerWeapon(*_strike.ItemStats, victim.Damageable, GetInitialDamage());
+    float& armor = input.TargetCharacterStats[CharacterStatType::Armor];
+    armor = HandleCharacterProgressionBuff(armor);
+
+    const DamageStats hit = _strike.Hit(victim, input);
+    _strike.KnockBackEnemy(victim);
+    return hit;
+}
+
+float SwordWeapon::HandleCharacterProgressionBuff(float enemyArmor) const {
+    if (!IsHeldBy(CharacterType::Knight) || !IsSpecialWeapon()) return enemyArmor;
+    const float ignored = CharacterProgressionManager::SumMilestones(
+        CharacterType::Knight, CharacterProgressionCustomType::KnightWeaponIgnoreArmor, {10, 20});
+    return enemyArmor - ignored * enemyArmor / 100.0f;
+}
+
+} // namespace MyScript
