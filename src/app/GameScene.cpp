@@ -22,6 +22,8 @@
 #include "game/dungeon/economy/RewardToastDisplayer.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/dungeon/modes/EndlessGameMode.h"
+#include "game/frontend/Backdrop.h"
 #include "game/frontend/CharacterSelectionManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/SettingManager.h"
@@ -127,7 +129,7 @@ void AddManagers(Node& managers) {
     managers.Add<QuestScreen>();
 
     // A new floor reaches the tutorial first, then the floor's own managers, the endless mode and the run data.
-    // managers.Add<EndlessGameMode>();
+    managers.Add<EndlessGameMode>();
     managers.Add<DungeonGameManager>();
     managers.Add<ShopManager>();
     managers.Add<TutorialManager>();
@@ -139,20 +141,15 @@ void AddManagers(Node& managers) {
 }
 
 void AddHud(Node& layer) {
-    PlayerReference::Instance().Panel = HudPanel::Build(layer);
-    ExperienceManager::Instance().Panel = ExperiencePanel::Build(*PlayerReference::Instance().Panel.ExperienceSlot,
-                                                                 *PlayerReference::Instance().Panel.LevelSlot);
+    const HudPanel& hud = PlayerReference::Instance().Panel = HudPanel::Build(layer);
+    ExperienceManager::Instance().Panel = ExperiencePanel::Build(*hud.ExperienceSlot, *hud.LevelSlot);
+    DungeonRealtimeData::Instance().CharacterSpecialSkillInfoContent = hud.SkillSlot->GetNode();
     ItemManager::Instance().ExperiencePanel = ItemExperiencePanel::Build(layer);
 
     DungeonGameManager::Instance().Panel = BossBarPanel::Build(layer);
     MinimapBehavior::Instance().Panel = MinimapPanel::Build(layer);
 
-    DungeonRealtimeData::Instance().CharacterSpecialSkillInfoContent =
-        Engine::Ui::Row(layer, "CharacterSpecialSkillInfoContent",
-                        {.Anchor = Engine::Anchor::TopLeft, .Offset = {16, 112}})
-            .GetNode();
-
-    // (endless HUD)
+    EndlessGameMode::Instance().Hud = EndlessHud::Build(layer);
 }
 
 void AddMenu(Node& layer) {
@@ -180,7 +177,7 @@ void AddPanels(Node& layer) {
     ShopManager::Instance().Panel = ShopPanel::Build(layer);
 }
 
-void AddWindows([[maybe_unused]] Node& layer) {
+void AddWindows(Node& layer) {
     ItemManager::Instance().Panel = AllItemsPanel::Build(layer);
 
     QuestAchievementManager::Instance().Panel = QuestPanel::Build(layer);
@@ -207,7 +204,7 @@ void AddOverlays(Node& layer) {
 
     ModalManager::Instance().ModalContainerTransform = layer.AddChild("Modals");
 
-    // (screen fade and loading screen)
+    BuildLoadingScreen(layer);
 }
 
 /// Back to front.
