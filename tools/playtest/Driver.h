@@ -70,6 +70,7 @@ public:
     void Tap(Engine::Widget& widget) { TapAt(Reach(widget)); }
     void TapAt(Engine::Vec2 point);
     void Hold(std::string_view name, float seconds);
+    void HoldAt(Engine::Vec2 point, float seconds);
     void Drag(std::string_view name, Engine::Vec2 offset);
     void HoldKey(Engine::Key key, float seconds);
     void Type(std::string_view text);
@@ -96,7 +97,6 @@ private:
     struct Display;
 
     void Start();
-    void HoldAt(Engine::Vec2 point, float seconds);
     void DragFrom(Engine::Vec2 point, Engine::Vec2 offset);
     void ScrollTo(const Engine::Widget& widget, Engine::ScrollList& list);
 

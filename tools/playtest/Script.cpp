@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/base/Strings.h"
-#include "playtest/Driver.h"
+#include "playtest/bot/Bot.h"
 
 namespace Playtest {
 namespace {
@@ -86,6 +86,11 @@ void ExpectNo(Driver& driver, Arguments& in) {
     if (driver.Sees(in.Text())) throw Failure("a visible text contains it");
 }
 
+void LetBotPlay(Driver& driver, Arguments& in) {
+    Bot bot(driver);
+    if (bot.Play(in.Seconds()) == Outcome::Stuck) throw Failure(fmt::format("stuck: {}", bot.Describe()));
+}
+
 const Engine::FlatMap<std::string_view, void (*)(Driver&, Arguments&)> Steps{
     {"wait", [](Driver& driver, Arguments& in) { driver.Run(in.Seconds()); }},
     {"tap", [](Driver& driver, Arguments& in) { driver.Tap(in.Word()); }},
@@ -93,6 +98,7 @@ const Engine::FlatMap<std::string_view, void (*)(Driver&, Arguments&)> Steps{
     {"drag", Drag},
     {"key", HoldKey},
     {"type", [](Driver& driver, Arguments& in) { driver.Type(in.Text()); }},
+    {"bot", LetBotPlay},
     {"expect", Expect},
     {"expect-no", ExpectNo},
     {"screenshot", [](Driver& driver, Arguments& in) { driver.Screenshot(in.Text()); }},

@@ -3,11 +3,29 @@
 #include "playtest/AssetCheck.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "playtest/bot/Bot.h"
 
 namespace {
 
 using Playtest::Driver;
 using Playtest::DriverOptions;
+
+struct RunOptions {
+    MyScript::CharacterType Hero = MyScript::CharacterType::Lyra;
+    MyScript::DifficultyType Difficulty = MyScript::DifficultyType::Normal;
+    Playtest::BotOptions Bot;
+    double MaxMinutes = 90.0;
+    std::string Screenshot;
+};
+
+template <class Enum>
+void AddChoice(CLI::App& command, const std::string& name, Enum& choice, const std::string& help) {
+    const auto choose = [&choice, name](const std::string& text) {
+        choice = Engine::ParseEnum<Enum>(text).value_or(Enum::None);
+        if (choice == Enum::None) throw CLI::ValidationError(name, fmt::format("there is no \"{}\"", text));
+    };
+    command.add_option_function<std::string>(name, choose, help);
+}
 
 Engine::Language ParseLanguage(const std::string& name) {
     if (const auto language = Engine::ParseEnum<Engine::Language>(name)) return *language;
@@ -58,6 +76,33 @@ int Script(const DriverOptions& options, const std::string& file) {
     return EXIT_SUCCESS;
 }
 
+int Run(const DriverOptions& options, RunOptions run) {
+    const auto start = std::chrono::steady_clock::now();
+    Driver driver(options);
+    driver.RunToMenu();
+    driver.StartRun(run.Hero, run.Difficulty);
+
+    run.Bot.Seed = options.Seed;
+    Playtest::Bot bot(driver, run.Bot);
+    const Playtest::Outcome outcome = bot.Play(run.MaxMinutes * 60.0);
+    const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - start;
+
+    const bool isStuck = outcome == Playtest::Outcome::Stuck;
+    if (isStuck) fmt::print(stderr, "Stuck: {}\n", bot.Describe());
+    if (!run.Screenshot.empty()) driver.Screenshot(run.Screenshot);
+    fmt::print("{}\n", bot.Score().ToJson(outcome, wallTime.count()));
+    return isStuck ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void AddRunOptions(CLI::App& command, RunOptions& run) {
+    AddChoice(command, "--hero", run.Hero, "Lyra unless given");
+    AddChoice(command, "--difficulty", run.Difficulty, "Normal unless given; it is unlocked if need be");
+    command.add_flag("--invulnerable", run.Bot.IsInvulnerable, "Nothing hurts the hero");
+    command.add_flag("!--no-revive", run.Bot.Revives, "The first death ends the run");
+    command.add_option("--max-minutes", run.MaxMinutes, "Of game time; 90 unless given")->check(CLI::PositiveNumber);
+    command.add_option("--screenshot", run.Screenshot, "Save the last frame as this PNG file");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +118,11 @@ int main(int argc, char** argv) {
     CLI::App& script = AddCommand(program, "script", "Start the game and run a file of steps", options);
     script.add_option("FILE", file, "One step a line")->required();
     script.callback([&] { status = Script(options, file); });
+
+    RunOptions runOptions;
+    CLI::App& run = AddCommand(program, "run", "Let the bot play one run, and print how it went as JSON", options);
+    AddRunOptions(run, runOptions);
+    run.callback([&] { status = Run(options, runOptions); });
 
     return MyScript::RunProgram(program, argc, argv, [&] { return status; });
 }
