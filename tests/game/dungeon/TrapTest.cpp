@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "game/dungeon/TestDungeon.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/dungeon/traps/ProjectileHole.h"
 #include "game/dungeon/traps/TrapSaw.h"
 #include "game/dungeon/traps/TrapSpike.h"
 #include "game/stats/damage/DamageStats.h"
@@ -64,6 +65,12 @@ TEST_F(Trap, DamageGrowsWithTheDifficultyAndTheRoomsCleared) {
     Add<TrapSpike>(std::vector{Near(0, 0)});
     ASSERT_TRUE(Game.RunUntil([&] { return !Hits.empty(); }, 2.0f));
     EXPECT_FLOAT_EQ(Hits.front(), 4.0f * 1.5f * 1.2f);
+}
+
+TEST_F(Trap, AHoleShootsSouthAgainAndAgain) {
+    Add<ProjectileHole>(Near(0, 2));
+    ASSERT_TRUE(Game.RunUntil([&] { return Hits.size() == 2; }, 5.0f));
+    EXPECT_EQ(Hits.front(), 4.0f);
 }
 
 TEST_F(Trap, ASawThatIsSwitchedOnAgainKeepsOneCycle) {

@@ -10,6 +10,9 @@ public:
     static void Build(Node& container, Engine::Vec2i wall);
 
     ProjectileHole() : PulsingTrap(TrapType::Projectile) {}
+
+private:
+    void OnProjectileShot();
 };
 
 } // namespace MyScript
