@@ -1,0 +1,94 @@
+#include "engine/audio/Audio.h"
+#include "game/TestGame.h"
+#include "game/core/Events.h"
+#include "game/core/GetManager.h"
+#include "game/core/KorvUtils.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/time/TimeManager.h"
+#include "game/progression/quests/QuestAchievementManager.h"
+
+namespace MyScript {
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::Time;
+
+TEST(KorvUtils, ShortNumbersAreCutNotRounded) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"},        {0.5f, "0.50"},       {-3, "-3.00"},       {12, "12"},   {999.5f, "999.5"}, {1000, "1a"},
+        {1239, "1.23a"}, {1999.999f, "1.99a"}, {999999, "999.99a"}, {1e6f, "1b"}, {2.5e6f, "2.5b"},  {1e9f, "1c"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(KorvUtils::NumToStr(number), text);
+    EXPECT_EQ(KorvUtils::ConvertTimeSpanToReadableFormat(100h + 3min + 4.9s), "100:03:04");
+    EXPECT_EQ(KorvUtils::ToCamelCase("bossFoyer"), "Boss Foyer");
+}
+
+TEST(GetManager, LessIsGoodNewsForANegativeStat) {
+    TestGame game;
+    using enum GetManager::TextColor;
+    EXPECT_EQ(GetManager::GetTextComparisonColor(10, 12), GetManager::GetTextColor(Positive));
+    EXPECT_EQ(GetManager::GetTextComparisonColor(10, 12, StatColorType::Negative), GetManager::GetTextColor(Negative));
+    EXPECT_EQ(GetManager::GetTextComparisonColor(10, 10, StatColorType::Negative), GetManager::GetTextColor(Normal));
+    EXPECT_EQ(GetManager::GetHigherRarity(RarityType::Mythical), RarityType::Common);
+    EXPECT_EQ(GetManager::GetLowerRarity(RarityType::Rare), RarityType::Uncommon);
+}
+
+TEST(SoundManager, AQuickRepeatIsHalfAsLoudAndNoneIsSilent) {
+    TestGame game;
+    SoundManager::Instance().ReduceSoundVolumeThreshold = 0.1f;
+    const auto volumeOf = [](SoundType type) {
+        SoundManager::PlaySound(type, 0.8f);
+        return Engine::Audio::Instance().Recent().back().Volume;
+    };
+
+    EXPECT_EQ(volumeOf(SoundType::CoinPickup), 0.8f);
+    game.Run(0.05f);
+    EXPECT_EQ(volumeOf(SoundType::CoinPickup), 0.4f);
+    game.Run(0.2f);
+    EXPECT_EQ(volumeOf(SoundType::None), 0.4f);
+    EXPECT_EQ(volumeOf(SoundType::CoinPickup), 0.8f);
+}
+
+TEST(Pause, LastsWhileAnyReasonDoesAndNeverOutlivesARun) {
+    TestGame game;
+    TimeManager::AddStopTime(StopTimeType::Setting);
+    EXPECT_EQ(Time::Scale(), 1.0f) << "the menu was paused";
+
+    game.StartRun();
+    TimeManager::AddStopTime(StopTimeType::Powerup);
+    TimeManager::AddStopTime(StopTimeType::Quest);
+    TimeManager::RemoveStopTime(StopTimeType::Quest);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+
+    TimeManager::RemoveStopTime(StopTimeType::Powerup);
+    game.Run(1.0f);
+    EXPECT_NEAR(Time::Scale(), 0.63f, 0.02f);
+
+    TimeManager::AddStopTime(StopTimeType::Inventory);
+    Events::MainMenuReturnToCharacterSelection::Trigger();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_TRUE(TimeManager::ActiveStopTimes().empty());
+}
+
+TEST(DailyReset, ComesAtMidnightByTheDateAndNotByTheCountdown) {
+    const Engine::LocalTime midnight = std::chrono::local_days{2026y / 3 / 16};
+    TestGame game({.Now = midnight - 10s});
+    game.StartRun();
+    TimeManager::AddStopTime(StopTimeType::Setting);
+    const auto kills = [] { return QuestAchievementManager::GetQuestValue(QuestType::EnemyDefeated); };
+    QuestAchievementManager::ModifyQuestValue(QuestType::EnemyDefeated, 3);
+
+    // The clock is set back, so the countdown runs out while it is still the same day.
+    game.SetWallClock(midnight - 12s);
+    game.Run(8.0f);
+    EXPECT_EQ(kills(), 3);
+    game.Run(5.0f);
+    EXPECT_EQ(kills(), 0);
+
+    QuestAchievementManager::ModifyQuestValue(QuestType::EnemyDefeated, 2);
+    game.Run(5.0f);
+    game.Restart();
+    EXPECT_EQ(kills(), 2);
+}
+
+} // namespace
+} // namespace MyScript
