@@ -63,7 +63,6 @@ TEST(Settings, AMovedAndResizedHudStaysSoUntilItIsReset) {
 
     OpenSettingsPage(game, "AdjustUIButton");
     game.Tap("AdjustUIStartButton");
-    game.Drag("InventoryObj", {0, -400});
     game.Drag("DashButtonObj", {-40, -60});
     game.Tap("DashButtonSizeSlider");
     EXPECT_EQ(Engine::Time::Scale(), 0.0f);

@@ -11,7 +11,7 @@ namespace Theme = Engine::Theme;
 
 constexpr float FadeDuration = 0.2f;
 constexpr float TypedCharactersPerSecond = 70.0f;
-const Sprite TutorialIconSprite{"effects/Flame"};
+const Sprite TutorialIconSprite{"brand/Icon"};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/frontend/settings/HudLayoutEditor.h"
 
+#include <ranges>
+
 #include "engine/ui/Ui.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/save/SaveRecords.h"
@@ -87,13 +89,29 @@ void HudLayoutEditor::Start() {
         element.WasShown = element.Panel->IsShown();
         element.Panel->SetShown(true);
         element.Panel->GetNode().Add<DragUIWindow>().ShouldSetAsLastSiblingOnDrag = element.ComesToFront;
+        if (!element.ComesToFront) Lift(element);
     }
     SetEditing(true);
 }
 
+/// The open panels fill the screen, so the controls that normally lie behind them would be out of reach.
+void HudLayoutEditor::Lift(Adjustable& element) {
+    Node& node = element.Panel->GetNode();
+    element.Home = node.Parent();
+    element.PlaceAtHome = node.SiblingIndex();
+    node.SetParent(GetNode());
+    _toolbox->GetNode().SetAsLastSibling();
+}
+
 void HudLayoutEditor::Confirm() {
-    for (const auto& [type, element] : _adjustables) {
-        element.Panel->GetNode().Get<DragUIWindow>().Destroy();
+    // Last lifted, first put back, so that each finds its siblings as it left them.
+    for (const auto& [type, element] : _adjustables | std::views::reverse) {
+        Node& node = element.Panel->GetNode();
+        node.Get<DragUIWindow>().Destroy();
+        if (element.Home) {
+            node.SetParent(*element.Home);
+            node.SetSiblingIndex(element.PlaceAtHome);
+        }
         const bool isControl = type == UIType::StationaryMovementJoystick || type == UIType::DashButton;
         element.Panel->SetShown(element.WasShown || (isControl && DungeonGameManager::IsInDungeon()));
     }

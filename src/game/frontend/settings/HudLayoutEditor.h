@@ -40,10 +40,13 @@ private:
         Vec2 DefaultPosition;
         float DefaultScale = 1.0f;
         bool WasShown = false;
+        Ref<Node> Home;
+        std::size_t PlaceAtHome = 0;
     };
 
     void Register(HudElementType type, Node& panel, bool comesToFront);
     void SetEditing(bool isEditing);
+    void Lift(Adjustable& element);
 
     FlatMap<HudElementType, Adjustable> _adjustables;
     Ref<Engine::Widget> _toolbox;
