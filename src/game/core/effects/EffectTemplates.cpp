@@ -49,7 +49,7 @@ ParticleDefinition Motes(Sprite sprite, float rate, Vec2 area, Color color = {})
             .Area = area,
             .Direction = {90.0f},
             .Speed = {0.5f, 0.9f},
-            .Size = {0.28f, 0.4f},
+            .Size = {0.38f, 0.52f},
             .EndScale = 0.6f,
             .StartColor = color,
             .FadeIn = 0.15f,
@@ -128,11 +128,62 @@ ParticleDefinition Flash(float width, float seconds, Color color = {}) {
     return flash;
 }
 
-void BuildSpawn(Node& node) {
-    Node& ground = node.AddChild("Ground", {0.0f, -0.2f});
+/// A child on which a circle looks as if it lay on the floor.
+Node& AddGround(Node& node, float height) {
+    Node& ground = node.AddChild("Ground", {0.0f, height});
     ground.SetLocalScale({1.0f, 0.55f});
-    Add(ground, Swell(Rune, 1.9f, 0.8f, 0.4f, Palette::Violet), OnTheGround);
-    Add(node, Once(Motes(Glow, 0.0f, {0.9f, 0.8f}, Palette::Violet), 8));
+    return ground;
+}
+
+ParticleDefinition Repeated(ParticleDefinition particles, float rate) {
+    particles.RatePerSecond = rate;
+    particles.FadeIn = 0.2f;
+    return particles;
+}
+
+void BuildSpawn(Node& node) {
+    Node& ground = AddGround(node, -0.2f);
+    Add(ground, Flash(2.8f, 0.8f, Palette::Violet), OnTheGround);
+    Add(ground, Swell(Rune, 1.9f, 0.8f, 0.4f, Engine::Lerp(Palette::Violet, Palette::White, 0.4f)), OnTheGround);
+
+    ParticleDefinition rays = Sparks(14, {2.5f, 7.0f}, {0.5f, 0.9f});
+    rays.Lifetime = {0.35f, 0.65f};
+    rays.Area = {1.1f, 0.3f};
+    rays.Direction = {90.0f};
+    rays.Drag = 3.0f;
+    rays.StartColor = Palette::Violet;
+    Add(node, rays);
+}
+
+void BuildChill(Node& node) {
+    Node& ground = AddGround(node, 0.05f);
+    Add(ground, Repeated(Swell(Shockwave, 1.4f, 0.9f, 0.6f, Palette::Blue), 2.0f), OnTheGround);
+    Add(node, Motes(Snowflake, 5.0f, {1.0f, 0.2f}, Color::Hex(0xbfe6ff)));
+}
+
+void BuildLethargy(Node& node) {
+    ParticleDefinition hourglass = Motes(Hourglass, 1.1f, {}, Engine::Lerp(Palette::Violet, Palette::White, 0.35f));
+    hourglass.Lifetime = {1.0f};
+    hourglass.Speed = {0.15f};
+    hourglass.Size = {0.5f};
+    hourglass.EndScale = 1.0f;
+    hourglass.Spin = {-180.0f};
+    hourglass.FadeOut = 0.15f;
+    Add(node.AddChild("Hourglass", {0.55f, -0.1f}), hourglass);
+}
+
+void BuildBurn(Node& node) {
+    Add(node, Repeated(Flash(1.5f, 0.5f, Palette::Ember.WithAlpha(0.3f)), 4.0f));
+    ParticleDefinition flames = Motes(Flame, 11.0f, {0.7f, 0.6f}, Palette::Gold);
+    flames.EndColor = Color::Hex(0xff6a3c);
+    Add(node, flames);
+}
+
+void BuildHeal(Node& node) {
+    Add(node, Flash(2.0f, 0.5f, Palette::Green.WithAlpha(0.5f)));
+    ParticleDefinition crosses = Once(Motes(Plus, 0.0f, {1.2f, 1.0f}, Palette::Green), 7);
+    crosses.Speed = {1.0f, 1.8f};
+    Add(node, crosses);
 }
 
 } // namespace
@@ -140,12 +191,12 @@ void BuildSpawn(Node& node) {
 void Build(Node& node, EffectType type) {
     switch (type) {
         case EffectType::Stun: return Add(node, Motes(StunStar, 6.0f, {0.7f, 0.1f}));
-        case EffectType::SlowMovementSpeed: return Add(node, Motes(Snowflake, 6.0f, {0.8f, 0.2f}, Palette::Blue));
-        case EffectType::SlowAttackSpeed: return Add(node, Motes(Hourglass, 2.0f, {0.3f, 0.1f}, Palette::Violet));
-        case EffectType::DamageOvertime: return Add(node, Motes(Flame, 10.0f, {0.6f, 0.6f}, Palette::Ember));
+        case EffectType::SlowMovementSpeed: return BuildChill(node);
+        case EffectType::SlowAttackSpeed: return BuildLethargy(node);
+        case EffectType::DamageOvertime: return BuildBurn(node);
         case EffectType::Invulnerable: return Add(node, Aura(Palette::Gold));
         case EffectType::Shield: return Add(node, Aura(Palette::Blue));
-        case EffectType::Heal: return Add(node, Once(Motes(Plus, 0.0f, {0.9f, 1.2f}, Palette::Green), 7));
+        case EffectType::Heal: return BuildHeal(node);
         case EffectType::Spawn: return BuildSpawn(node);
         case EffectType::WizardDashExplosion:
             node.SetLocalScale(2.0f);

@@ -81,8 +81,10 @@ void Weapon::Update() {
 }
 
 void Weapon::Rotate() {
+    constexpr int OverItsEffects = 20;
     // On its orbit it passes behind the hero; an attack is never hidden.
     _weaponSpriteRenderer.SortingLayer = CanRotateAroundPlayer ? SortingLayers::Dynamic : SortingLayers::Effect;
+    _weaponSpriteRenderer.SortingOrder = CanRotateAroundPlayer ? 0 : OverItsEffects;
     if (!CanRotateAroundPlayer) return;
 
     const float speed = Random::Shared().Range(0.8f * _form.RotationSpeed, 1.4f * _form.RotationSpeed);

@@ -20,6 +20,7 @@ Engine::Trail& AddRibbon(Node& blade, float height, float width, int order) {
     auto& ribbon = blade.AddChild("Ribbon", {0.0f, height}).Add<Engine::Trail>(SortingLayers::Effect, order);
     ribbon.Lifetime = 0.15f;
     ribbon.Width = width;
+    ribbon.EndAlpha = 0.45f;
     ribbon.IsEmitting = false;
     return ribbon;
 }
@@ -46,7 +47,7 @@ MeleeWeapon::MeleeWeapon(Node& node, const WeaponTemplateSo& form, Symbol attack
 }
 
 void MeleeWeapon::SetEffectColor(Engine::Color color) {
-    _ribbon->Tint = color.WithAlpha(0.6f);
+    _ribbon->Tint = color.WithAlpha(0.85f);
     _gleam->Tint = Engine::Lerp(color, Engine::Palette::White, 0.7f);
     _slashParticleSystem->Tint = color;
 }
@@ -177,9 +178,13 @@ void MeleeWeapon::HandleContact(Node& other) {
 }
 
 DamageStats MeleeWeapon::DamageEnemy(const Victim& victim) {
-    const DamageStats hit = _strike.Hit(victim, GetInitialDamage());
+    const DamageStats hit = _strike.Hit(victim, InputAgainst(victim));
     _strike.KnockBackEnemy(victim);
     return hit;
+}
+
+StatInput MeleeWeapon::InputAgainst(const Victim& victim) const {
+    return StatInput::FromPlayerWeapon(*_strike.ItemStats, victim.Damageable, GetInitialDamage());
 }
 
 } // namespace MyScript

@@ -28,6 +28,7 @@ protected:
     virtual void SweepEdge();
     /// Gives the hit as the enemy left it. Status effects follow.
     virtual DamageStats DamageEnemy(const Victim& victim);
+    virtual StatInput InputAgainst(const Victim& victim) const;
 
     /// Makes a change of place or heading at once, and lets the drawing catch up with it.
     void Glide(const std::function<void()>& change);

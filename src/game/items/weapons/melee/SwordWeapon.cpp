@@ -39,14 +39,11 @@ void SwordWeapon::OnAttackAnimationDoneEvent() {
     _attackAnimationParameter = Slash180;
 }
 
-DamageStats SwordWeapon::DamageEnemy(const Victim& victim) {
-    StatInput input = StatInput::FromPlayerWeapon(*_strike.ItemStats, victim.Damageable, GetInitialDamage());
+StatInput SwordWeapon::InputAgainst(const Victim& victim) const {
+    StatInput input = MeleeWeapon::InputAgainst(victim);
     float& armor = input.TargetCharacterStats[CharacterStatType::Armor];
     armor = HandleCharacterProgressionBuff(armor);
-
-    const DamageStats hit = _strike.Hit(victim, input);
-    _strike.KnockBackEnemy(victim);
-    return hit;
+    return input;
 }
 
 float SwordWeapon::HandleCharacterProgressionBuff(float enemyArmor) const {

@@ -18,7 +18,7 @@ private:
     void OnDisable() override;
     void OnArrival() override;
     void OnAttackAnimationDoneEvent() override;
-    DamageStats DamageEnemy(const Victim& victim) override;
+    StatInput InputAgainst(const Victim& victim) const override;
 
     /// What is left of an enemy's armour against the Knight's own sword.
     float HandleCharacterProgressionBuff(float enemyArmor) const;
