@@ -66,6 +66,16 @@ TEST_F(EndlessTest, ADeathOffersARevivalAndAwardsNoFloor) {
     EXPECT_TRUE(EnemyManager::ActiveEnemies().empty());
 }
 
+TEST_F(EndlessTest, OnlyARunThatPassesTheBestFloorIsARecord) {
+    EXPECT_TRUE(EndlessGameMode::IsThisRunHigherThanLastRun());
+    Hero().Kill();
+
+    game.Restart();
+    EXPECT_FALSE(EndlessGameMode::IsThisRunHigherThanLastRun()) << "before any run";
+    game.StartRun(CharacterType::Lyra, DifficultyType::Endless);
+    EXPECT_FALSE(EndlessGameMode::IsThisRunHigherThanLastRun()) << "level with the best";
+}
+
 TEST_F(EndlessTest, EachPhaseOfEightFloorsCompoundsTheOnesBefore) {
     Stats().MeleeBaseStats = {{100}};
     Stats().EnemyClassStatsModifications.At(EnemyClassType::Light) = {{50}};

@@ -258,10 +258,11 @@ void EndlessGameMode::CountIn(const Enemy& enemy) {
 }
 
 void EndlessGameMode::CountOut(Enemy& enemy) {
+    --_headcounts[enemy.EnemyStatsSo->ClassType].Alive;
+
     // Only a floor that is being played can be won.
     if (!IsFighting(_currentState)) return;
 
-    --_headcounts[enemy.EnemyStatsSo->ClassType].Alive;
     if (enemy.EnemyStatsSo->ClassType == EnemyClassType::Boss) {
         SetCurrentState(State::End);
     } else {

@@ -71,7 +71,8 @@ private:
     void CountOut(Enemy& enemy);
     void Recount(bool mayEndFloor = true);
 
-    int _floor = 1;
+    /// 0 until the first arena, so that no run counts as a record before one has been played.
+    int _floor = 0;
     State _currentState = State::None;
     int _penaltyCounter = 0;
     float _penaltyTime = 0.0f;
