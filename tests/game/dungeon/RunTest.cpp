@@ -48,6 +48,13 @@ TEST(Difficulty, IsEarnedByKillingTheRightBossAndKept) {
     }
 }
 
+TEST(Difficulty, FallsBackToAPlayableOneWhenALoadedSaveHasNotEarnedIt) {
+    TestGame game;
+    game.StartRun(CharacterType::Lyra, DifficultyType::Hell);
+    DifficultyManager::SetSaveData({});
+    EXPECT_EQ(DifficultyManager::CurrentDifficulty(), DifficultyType::Normal);
+}
+
 TEST(Rewards, TakeTheDifficultysBonusesByTheirSource) {
     TestGame game;
     game.StartRun();

@@ -151,8 +151,9 @@ void DifficultyManager::SetSaveData(const DifficultyData& data) {
         if (Engine::IsDefined(difficulty)) Instance().DifficultyUnlocks[difficulty] = isUnlocked;
     }
 
-    // A downloaded save may not have earned what was chosen before it.
-    if (!IsDifficultyUnlocked(CurrentDifficulty())) SetCurrentDifficulty(None);
+    // A downloaded save may not have earned what was chosen before it. A run that it ends still needs some
+    // difficulty's numbers until its floor is gone, so the choice is not simply cleared.
+    if (!IsDifficultyUnlocked(CurrentDifficulty())) SetCurrentDifficulty(Normal);
 }
 
 } // namespace MyScript
