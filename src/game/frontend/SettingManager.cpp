@@ -78,6 +78,9 @@ void SettingManager::OnCreate() {
     BindControls();
     BindLayoutEditor();
     BindTestPage();
+
+    // Whatever a record leaves out keeps its default.
+    SetControls(SettingData{});
 }
 
 void SettingManager::OnEnable() {
@@ -233,7 +236,7 @@ SettingData SettingManager::GetSaveData() const {
     return data;
 }
 
-void SettingManager::SetSaveData(const SettingData& data) {
+void SettingManager::SetControls(const SettingData& data) const {
     for (const auto& [setting, isOn] : data.GameplayStats) {
         if (const auto* toggle = Panel.GameplayToggles.Find(setting)) (*toggle)->SetOnWithoutNotify(isOn);
     }
@@ -243,6 +246,10 @@ void SettingManager::SetSaveData(const SettingData& data) {
         controls->Slider->SetValueWithoutNotify(volume);
         controls->MuteToggle->SetOnWithoutNotify(isMute);
     }
+}
+
+void SettingManager::SetSaveData(const SettingData& data) {
+    SetControls(data);
     LayoutEditor->ReadFrom(data);
 
     for (const auto& [setting, toggle] : Panel.GameplayToggles) Apply(setting);

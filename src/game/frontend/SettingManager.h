@@ -43,6 +43,7 @@ private:
 
     void ShowPage(const SettingsPanel::Page* page) const;
     void ShowLanguage() const;
+    void SetControls(const SettingData& data) const;
     void Apply(SettingGameplayType setting) const;
     void ApplyMute(SettingSoundType channel) const;
     void SetGameSpeed(float speed);

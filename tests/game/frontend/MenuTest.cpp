@@ -3,6 +3,7 @@
 #include "game/TestGame.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/GameManager.h"
+#include "game/core/save/SaveRecords.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/SettingManager.h"
@@ -53,6 +54,13 @@ TEST(Settings, SwitchesMutesAndLanguageOutlastARestart) {
     EXPECT_EQ(Engine::Audio::Instance().TrackVolume(Engine::AudioTrack::Music), 0.0f);
     EXPECT_NEAR(Engine::Audio::Instance().TrackVolume(Engine::AudioTrack::Effects), 0.5f, 0.1f);
     EXPECT_TRUE(game.Sees("Chọn anh hùng"));
+}
+
+TEST(Settings, WhatARecordLeavesOutKeepsItsDefault) {
+    TestGame game(TestGame::Stage::Built);
+    SettingManager::Instance().SetSaveData({.GameplayStats = {}, .SoundStats = {}});
+    EXPECT_TRUE(SettingManager::IsOn(SettingGameplayType::AutoEquipItem));
+    EXPECT_EQ(Engine::Audio::Instance().TrackVolume(Engine::AudioTrack::Music), 1.0f);
 }
 
 TEST(Settings, AMovedAndResizedHudStaysSoUntilItIsReset) {
