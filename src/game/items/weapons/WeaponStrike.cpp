@@ -9,7 +9,7 @@
 namespace MyScript {
 
 std::optional<Victim> Victim::Of(Node& node, TargetType targetType) {
-    if (node.Tag != GetManager::GetTargetTag(targetType)) return std::nullopt;
+    if (node.Tag != GetManager::GetTargetTag(targetType) || !node.IsActiveInHierarchy()) return std::nullopt;
     auto* damageable = node.Find<IDamageable>();
     return damageable ? std::optional(Victim{node, *damageable}) : std::nullopt;
 }

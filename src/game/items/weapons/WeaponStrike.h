@@ -13,7 +13,8 @@ struct Victim {
     Node& Body;
     IDamageable& Damageable;
 
-    /// Nothing for a node that is not that kind of target, or cannot be damaged.
+    /// Nothing for a node that is not that kind of target, cannot be damaged, or has gone back to the pool, as a boss's
+    /// minions may in the middle of the blast that kills it.
     static std::optional<Victim> Of(Node& node, TargetType targetType);
 };
 
