@@ -35,6 +35,20 @@ TEST(PermanentBuffs, HoldingBuysUntilTheGoldRunsOutAndTheLevelsReachTheNextRun) 
     EXPECT_FLOAT_EQ(WeaponBuffStats::Get(Range), 12.0f);
 }
 
+TEST(PermanentBuffs, LiftingTheFingerAfterAHoldBuysNothingMore) {
+    ProgressionGame game;
+    SetPrices();
+    CurrencyManager::SetCurrency(CurrencyType::Gold, 9000.0f);
+    game.GoTo(MainMenuState::PermanentBuffSelection);
+    const Vec2 button = game.Reach(Playtest::FindWidget("RangeBuff/CostButtonReference"));
+
+    game.Touch(0, Engine::PointerEvent::Phase::Down, button);
+    ASSERT_TRUE(game.RunUntil([] { return Buffs::GetLevel(Range) == 2; }));
+    game.Touch(0, Engine::PointerEvent::Phase::Up, button);
+    game.Run(0.5f);
+    EXPECT_EQ(Buffs::GetLevel(Range), 2);
+}
+
 TEST(PermanentBuffs, TheResetNeedsItsFeeFirstAndThenRefundsEverything) {
     ProgressionGame game;
     SetPrices();

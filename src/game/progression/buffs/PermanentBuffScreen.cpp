@@ -43,8 +43,11 @@ void PermanentBuffScreen::AddRow(StatType type) {
         Buffs::OnUpgradeButtonClick(type);
         row.UIFlashImage->TriggerFlashEffect();
     };
-    row.CostButtonReference->Button->OnClick.Connect(*this, buy);
-    row.CostButtonReference->OnHoldEvent = [buy, type] {
+    auto& cost = *row.CostButtonReference;
+    cost.Button->OnClick.Connect(*this, [&cost, buy] {
+        if (!cost.HasHeld()) buy();
+    });
+    cost.OnHoldStart = cost.OnHoldEvent = [buy, type] {
         if (Buffs::CanUpgrade(type) == ErrorType::None) buy();
     };
 }
