@@ -58,6 +58,10 @@ void MoveHeroTo(const DungeonRoomManager& room) {
     GetManager::Player()->GetNode().SetPosition(room.GetPlayerSpawnPosition());
 }
 
+void ParkHero() {
+    if (Player* hero = GetManager::Player()) hero->GetNode().SetPosition(ParkingPlace);
+}
+
 void ContinueTutorial(TutorialStateType done) {
     using enum TutorialStateType;
     if (done == Introduction) TutorialManager::TriggerTutorial(Dungeon);
@@ -176,7 +180,7 @@ Engine::Routine DungeonGameManager::GenerateDungeon() {
     Engine::FadeInEvent::Trigger(FadeDuration);
     co_await Engine::WaitRealSeconds(FadeDuration);
 
-    if (Player* hero = GetManager::Player()) hero->GetNode().SetPosition(ParkingPlace);
+    ParkHero();
     ClearScenery();
     co_await Engine::WaitRealSeconds(PauseBeforeGenerating);
 
@@ -315,6 +319,9 @@ void DungeonGameManager::OnGameReset() {
     if (_generating.IsRunning()) Engine::FadeOutEvent::Trigger(FadeDuration);
     ResetGame();
     ClearScenery();
+
+    // The rooms last out this frame. A hero who is set up anew where it stood would enter their doors and traps again.
+    ParkHero();
 }
 
 void DungeonGameManager::ResetGame() {
