@@ -1,0 +1,161 @@
+#include "engine/levels/FogGrid.h"
+#include "game/characters/player/PlayerHealth.h"
+#include "game/dungeon/DungeonRealtimeData.h"
+#include "game/dungeon/economy/CurrencyManager.h"
+#include "game/dungeon/economy/shop/ShopItemUIReference.h"
+#include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/dungeon/modes/EndlessGameMode.h"
+#include "game/dungeon/rooms/DungeonRoomFogOfWar.h"
+#include "game/frontend/SettingManager.h"
+#include "game/items/inventory/Inventory.h"
+#include "game/items/inventory/InventoryItemUIReference.h"
+#include "game/items/inventory/InventoryStats.h"
+#include "game/scenarios/PlayedGame.h"
+
+namespace MyScript {
+namespace {
+
+using enum DungeonRoomType;
+
+float Bronze() {
+    return CurrencyManager::GetCurrency(CurrencyType::Bronze);
+}
+
+float FogOver(const DungeonRoomManager& room) {
+    return Engine::FogGrid::Instance().DensityAt(room.RoomInstance->Origin()) +
+           room.GetNode().FindInChildren<DungeonRoomFogOfWar>()->Opacity();
+}
+
+void Flip(PlayedGame& game, SettingGameplayType setting) {
+    game.TapMenu("SettingButton");
+    game.Tap("GameplayButton");
+    game.Tap(Engine::NameOf(setting));
+    game.Tap("SettingObj/CloseButton");
+}
+
+/// Wins whatever fights lie on the way.
+void FightThroughTo(PlayedGame& game, const DungeonRoomManager& room) {
+    GetManager::Player()->PlayerHealth->ImmuneToDamage = true;
+    for (game.GoInto(room); !DungeonGameManager::IsOutOfCombat(); game.GoInto(room)) game.Fight();
+}
+
+TEST(Delve, BuysLocksRerollsEquipsAndSellsAtTheFloorsMerchant) {
+    PlayedGame game;
+    game.StartRun();
+    FightThroughTo(game, game.Room(Shop));
+    CurrencyManager::SetCurrency(CurrencyType::Bronze, 2000.0f);
+    game.Visit(game.Room(Shop));
+
+    const ShopManager& shop = ShopManager::Instance();
+    while (shop.FreeRefreshShopCount() > 0) game.Tap("RefreshShopButton");
+    const auto isWearable = [](const auto& row) { return row->ItemBaseStatsSo.Weight <= 3; };
+    const auto found = std::ranges::find_if(shop.ShopItems(), isWearable);
+    ASSERT_NE(found, shop.ShopItems().end());
+    const Ref<ShopItem> wanted = **found;
+    game.Tap(*wanted->UIReference->ItemButton);
+    game.Run(0.3f);
+    game.Tap("LockButton");
+    game.Tap("ItemDetailModal/CloseButton");
+
+    const int price = wanted->Price();
+    const int spent = shop.GetShopRefreshCost() + price;
+    game.Tap("RefreshShopButton");
+    ASSERT_TRUE(wanted);
+    const ItemBaseStatsSo& definition = wanted->ItemBaseStatsSo;
+    game.Tap(*wanted->UIReference->BuyButton);
+    EXPECT_EQ(Bronze(), static_cast<float>(2000 - spent));
+
+    const auto& home = Inventory::InventoryItems().empty() ? Inventory::EquippedItems() : Inventory::InventoryItems();
+    const Inventory::Item item = home.back();
+    ASSERT_EQ(&item->Definition(), &definition);
+    for (int tap = 0; tap < 2; ++tap) {
+        const bool wasWorn = Inventory::IsItemEquipped(*item);
+        game.Tap(*item->UIReference->Button);
+        EXPECT_NE(Inventory::IsItemEquipped(*item), wasWorn);
+    }
+
+    const int slots = InventoryStats::CurrentInventorySlot();
+    game.HoldAt(game.Reach(*item->UIReference->Button), 1.0f);
+    game.Tap("SellButton");
+    EXPECT_EQ(InventoryStats::CurrentInventorySlot(), slots - 1);
+    EXPECT_THAT(Bronze() - static_cast<float>(2000 - spent), testing::AllOf(testing::Gt(0), testing::Lt(price)));
+
+    game.Tap("ShopObj/CloseButton");
+    game.TeleportTo(game.Room(Entrance));
+    game.GoInto(game.Room(Shop));
+}
+
+TEST(Delve, AChestPaysAFullBagItsBronzeAndTheRunGoesOn) {
+    PlayedGame game;
+    game.StartRun();
+    FightThroughTo(game, game.Room(Reward));
+    if (SettingManager::IsOn(SettingGameplayType::AutoEquipItem)) Flip(game, SettingGameplayType::AutoEquipItem);
+    game.Run(2.0f);
+    const ItemBaseStatsSo& filler = ShopManager::Instance().ShopItems().front()->ItemBaseStatsSo;
+    while (Inventory::CanAddItem(&filler) == ErrorType::None) Inventory::AddItem(filler, ItemSourceType::Shop, 1);
+    const float before = Bronze();
+
+    game.Visit(game.Room(Reward));
+    EXPECT_TRUE(game.Sees(Engine::Localization::Translate("Modal/Error/MaximumSlotReached/Title")));
+    EXPECT_GT(Bronze(), before);
+    EXPECT_EQ(InventoryStats::CurrentInventorySlot(), InventoryStats::CurrentMaxInventorySlot());
+    game.Tap("CloseButton");
+    FightThroughTo(game, game.Room(Entrance));
+}
+
+TEST(Delve, EitherFogLiftsOnTheWayAndLeavesTheArenaClear) {
+    PlayedGame game;
+    for (const bool isSimple : {false, true, false}) {
+        SCOPED_TRACE(isSimple ? "simple" : "grid");
+        game.StartRun();
+        EXPECT_EQ(game.Dungeon().UseSimpleFogOfWar, isSimple);
+        const DungeonRoomManager& next = *game.Room(Entrance).NeighborRoomManagers.front();
+        EXPECT_EQ(FogOver(next), 1.0f);
+        FightThroughTo(game, next);
+        game.Run(2.0f);
+        EXPECT_EQ(FogOver(next), 0.0f);
+        EXPECT_EQ(FogOver(game.Room(Boss)), 1.0f);
+        game.LeaveRun();
+
+        game.StartRun(CharacterType::Lyra, DifficultyType::Endless);
+        EXPECT_EQ(FogOver(game.Room(Endless)), 0.0f);
+
+        // A change waits for the next run.
+        Flip(game, SettingGameplayType::UseSimpleFogOfWar);
+        game.Run(1.0f);
+        EXPECT_EQ(FogOver(game.Room(Endless)), 0.0f);
+        game.LeaveRun();
+    }
+}
+
+TEST(Delve, TheArenaSellsBetweenFloorsRevivesAndEndsAtItsRecap) {
+    PlayedGame game;
+    EndlessGameMode::Instance().StatsSo.TimeSpawnPerFloor = 3.0f;
+    game.StartRun(CharacterType::Lyra, DifficultyType::Endless);
+    const auto shopAndStart = [&] {
+        game.Visit(game.Room(Endless));
+        EXPECT_TRUE(ShopManager::IsOpen());
+        game.Tap("ShopObj/CloseButton");
+        game.Tap("StartTheFloorButton");
+    };
+
+    shopAndStart();
+    game.Fight();
+    game.Run(3.0f);
+    shopAndStart();
+    game.Die();
+    game.Tap("ReviveButton");
+    EXPECT_EQ(EndlessGameMode::Floor(), 2);
+
+    game.Run(3.0f);
+    shopAndStart();
+    game.Die();
+    game.Tap("ReviveRecapButton");
+    EXPECT_EQ(DungeonRealtimeData::GetValue(StatisticType::HighestEndlessGameModeFloor), 2);
+    game.Tap("CharacterSelectionButton");
+    game.Restart();
+    EXPECT_EQ(Statistics::GetValue(StatisticType::HighestEndlessGameModeFloor), 2);
+}
+
+} // namespace
+} // namespace MyScript
