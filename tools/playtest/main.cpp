@@ -4,6 +4,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/monkey/Monkey.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ void AddRunOptions(CLI::App& command, RunOptions& run) {
     command.add_option("--screenshot", run.Screenshot, "Save the last frame as this PNG file");
 }
 
+int Monkey(const DriverOptions& options, double minutes, bool isTracing) {
+    // Said first, since a crash leaves no time to say it.
+    fmt::print(stderr, "The monkey's seed is {}.\n", options.Seed);
+    Driver driver(options);
+    driver.RunToMenu();
+
+    Playtest::Monkey(driver, {.Seed = options.Seed, .IsTracing = isTracing}).Play(minutes * 60.0);
+    fmt::print("Nothing broke in {} minutes.\n", minutes);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +135,13 @@ int main(int argc, char** argv) {
     CLI::App& run = AddCommand(program, "run", "Let the bot play one run, and print how it went as JSON", options);
     AddRunOptions(run, runOptions);
     run.callback([&] { status = Run(options, runOptions); });
+
+    double minutes = 5.0;
+    bool isTracing = false;
+    CLI::App& monkey = AddCommand(program, "monkey", "Mix the bot with random input until something breaks", options);
+    monkey.add_option("--minutes", minutes, "Of game time; 5 unless given")->check(CLI::PositiveNumber);
+    monkey.add_flag("--trace", isTracing, "Print each thing that it does");
+    monkey.callback([&] { status = Monkey(options, minutes, isTracing); });
 
     return MyScript::RunProgram(program, argc, argv, [&] { return status; });
 }
