@@ -5,6 +5,7 @@
 #include "playtest/Script.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/monkey/Monkey.h"
+#include "playtest/screens/Tour.h"
 
 namespace {
 
@@ -57,15 +58,34 @@ CLI::App& AddCommand(CLI::App& program, const char* name, const char* help, Driv
     return command;
 }
 
+int Report(const std::vector<std::string>& problems, std::string_view success) {
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    if (!problems.empty()) return EXIT_FAILURE;
+    fmt::print("{}\n", success);
+    return EXIT_SUCCESS;
+}
+
 int Check(const DriverOptions& options) {
     Driver driver(options);
     driver.RunToMenu();
+    return Report(Playtest::FindAssetProblems(), "The assets are sound.");
+}
 
-    const auto problems = Playtest::FindAssetProblems();
-    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
-    if (!problems.empty()) return EXIT_FAILURE;
-    fmt::print("The assets are sound.\n");
-    return EXIT_SUCCESS;
+int Screens(const DriverOptions& options, const std::string& folder) {
+    Driver driver(options);
+    Playtest::Album album(driver, folder);
+    driver.RunToMenu();
+    try {
+        Playtest::TourMenu(driver, album);
+        Playtest::TourModals(driver, album);
+        Playtest::TourRuns(driver, album);
+        Playtest::TourSprites(album);
+    } catch (const Playtest::Failure&) {
+        album.Add("stuck");
+        Report(album.Problems(), "The tour got stuck.");
+        throw;
+    }
+    return Report(album.Problems(), fmt::format("All {} screens read well.", album.Count()));
 }
 
 int Script(const DriverOptions& options, const std::string& file) {
@@ -130,6 +150,11 @@ int main(int argc, char** argv) {
     CLI::App& script = AddCommand(program, "script", "Start the game and run a file of steps", options);
     script.add_option("FILE", file, "One step a line")->required();
     script.callback([&] { status = Script(options, file); });
+
+    std::string folder;
+    CLI::App& screens = AddCommand(program, "screens", "Visit every screen, and proofread it", options);
+    screens.add_option("--out", folder, "Save a picture of each in this folder");
+    screens.callback([&] { status = Screens(options, folder); });
 
     RunOptions runOptions;
     CLI::App& run = AddCommand(program, "run", "Let the bot play one run, and print how it went as JSON", options);
