@@ -1,5 +1,6 @@
 #include "game/dungeon/RunEndPanel.h"
 
+#include "engine/scene/Time.h"
 #include "game/core/ui/RowReferences.h"
 
 namespace MyScript {
@@ -14,6 +15,20 @@ using Engine::Justify;
 
 constexpr Engine::Layout Wide{.Height = 76, .Grow = 1};
 
+/// Fades the widget on its node in slowly, so that the hero's fall is seen first.
+class SlowReveal final : public Engine::Component {
+    void OnEnable() override { StartRoutine(Reveal(GetNode().Get<Engine::Widget>())); }
+
+    static Engine::Routine Reveal(Engine::Widget& screen) {
+        constexpr float Seconds = 1.1f;
+        for (float elapsed = Engine::Time::FixedDelta; elapsed < Seconds; elapsed += Engine::Time::RealDelta()) {
+            screen.Alpha = std::pow(elapsed / Seconds, 5.0f);
+            co_await Engine::NextFrame();
+        }
+        screen.Alpha = 1.0f;
+    }
+};
+
 /// A hidden screen, and the column in its middle. It has no close button: the player has to choose.
 Node& AddScreen(Node& parent, Ui::Name name, float width, Ref<Node>& screen) {
     auto& root = Ui::Layer(parent, name);
@@ -27,6 +42,7 @@ Node& AddScreen(Node& parent, Ui::Name name, float width, Ref<Node>& screen) {
 
 void AddRevive(RunEndPanel& panel, Node& parent) {
     Node& screen = AddScreen(parent, "DungeonReviveObj", 620, panel.DungeonReviveObj);
+    panel.DungeonReviveObj->Add<SlowReveal>();
     Ui::Label(screen, "Title", "UI/Run/Defeated", Theme::Title);
 
     auto& card = Ui::Panel(screen, "Card", {.Gap = 14});

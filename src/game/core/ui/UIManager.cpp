@@ -99,6 +99,10 @@ void UIManager::OnEnable() {
     Listen<Events::TutorialOnStateChanged>([this] { MenuButtonsContainer->SetActive(true); });
     Listen<Events::GameManagerState>([this](const Events::GameManagerState& event) {
         _menuBar->Layout.Offset = event.NewState == GameState::Menu ? MenuBarInMenu : MenuBarBesideMinimap;
+        MenuButtonsContainer->SetActive(event.NewState == GameState::Menu);
+    });
+    Listen<Events::DungeonOnIsOutOfCombatChanged>([this](const Events::DungeonOnIsOutOfCombatChanged& event) {
+        if (!event.IsOutOfCombat) MenuButtonsContainer->SetActive(false);
     });
 }
 

@@ -10,6 +10,13 @@ namespace {
 constexpr std::size_t MostRewardToasts = 6;
 constexpr std::size_t MostNotices = 2;
 
+constexpr Vec2 NoticePlace{0.0f, 148.0f};
+constexpr Vec2 RaisedNoticePlace{0.0f, 6.0f};
+
+void KeepNewest(Node& column, std::size_t count) {
+    while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
+}
+
 } // namespace
 
 using Engine::Align;
@@ -24,8 +31,14 @@ void RewardToastDisplayer::BuildRewardColumn(Node& parent) {
 
 void RewardToastDisplayer::BuildNoticeColumn(Node& parent) {
     _middleTopTransform =
-        Engine::Ui::Column(parent, "MiddleTop", {.Anchor = Anchor::Top, .Offset = {0, 148}, .Align = Align::Centre})
+        Engine::Ui::Column(parent, "MiddleTop", {.Anchor = Anchor::Top, .Offset = NoticePlace, .Align = Align::Centre})
             .GetNode();
+}
+
+void RewardToastDisplayer::SetNoticesRaised(bool areRaised) {
+    _areNoticesRaised = areRaised;
+    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = areRaised ? RaisedNoticePlace : NoticePlace;
+    if (areRaised) KeepNewest(*_middleTopTransform, 1);
 }
 
 void RewardToastDisplayer::OnEnable() {
@@ -36,8 +49,8 @@ void RewardToastDisplayer::OnEnable() {
 void RewardToastDisplayer::Display(const Events::ToastDisplayer& request) {
     const bool isNotice = request.LayoutPositionType == LayoutPositionType::MiddleTop;
     Node& column = isNotice ? *_middleTopTransform : *_bottomLeftTransform;
-    if (column.Children().size() >= (isNotice ? MostNotices : MostRewardToasts))
-        Engine::Pool::Despawn(*column.Children().front());
+    const std::size_t mostNotices = _areNoticesRaised ? 1 : MostNotices;
+    KeepNewest(column, (isNotice ? mostNotices : MostRewardToasts) - 1);
     Engine::Pool::Spawn(request.IsAnimatedText ? _animatedToast : _plainToast, column).Show(request);
 }
 

@@ -13,6 +13,9 @@ public:
     void BuildRewardColumn(Node& parent);
     void BuildNoticeColumn(Node& parent);
 
+    /// Keeps the notices clear of a powerup offer's cards: only the newest shows, at the very top.
+    void SetNoticesRaised(bool areRaised);
+
 private:
     void OnEnable() override;
 
@@ -23,6 +26,7 @@ private:
     const Engine::Prefab<RewardToastReference> _animatedToast{"Notice", RewardToastReference::BuildAnimated};
     Ref<Node> _bottomLeftTransform;
     Ref<Node> _middleTopTransform;
+    bool _areNoticesRaised = false;
 };
 
 } // namespace MyScript

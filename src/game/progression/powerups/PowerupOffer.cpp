@@ -4,6 +4,7 @@
 #include "game/core/Events.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/core/time/TimeManager.h"
+#include "game/dungeon/economy/RewardToastDisplayer.h"
 #include "game/progression/powerups/PowerupDraw.h"
 #include "game/progression/powerups/PowerupManager.h"
 #include "game/progression/powerups/PowerupReference.h"
@@ -90,6 +91,7 @@ void PowerupOffer::OfferNextPick() {
     SetReRollTimes(GetPowerupReRollTimes());
     TimeManager::AddStopTime(StopTimeType::Powerup);
     Panel.Obj->SetShown(true);
+    RewardToastDisplayer::Instance().SetNoticesRaised(true);
     Deal(types);
 }
 
@@ -133,6 +135,7 @@ void PowerupOffer::Close() {
     _choosePowerupTimes = 0;
     ClearPowerupReferences();
     Panel.Obj->SetShown(false);
+    RewardToastDisplayer::Instance().SetNoticesRaised(false);
 }
 
 } // namespace MyScript
