@@ -276,6 +276,8 @@ void DungeonGameManager::PlaceChest(DungeonRoomManager& room) const {
 }
 
 void DungeonGameManager::OnRoomEnter(DungeonRoomManager& room) {
+    // The rooms of a floor that is over last out the frame, and its exit must not complete the next one too.
+    if (!_isInDungeon) return;
     if (room.Room.Type == DungeonRoomType::Corridor || &room == CurrentDungeonRoomManager) return;
     if (room.Room.Type == DungeonRoomType::Exit) return CompleteDungeonLevel();
     LastRoomManager = std::exchange(CurrentDungeonRoomManager, room);

@@ -112,6 +112,15 @@ TEST(DungeonFloor, EachExitLeadsOneFloorDownToABetterChestAndTheLastToTheRecap) 
     EXPECT_EQ(game.Dungeon().GetDungeonFloorDataSo(DungeonTables::CurrentFloor).FloorLevel, 4);
 }
 
+TEST(DungeonFloor, AnExitEnteredTwiceInOneFrameSkipsNoFloor) {
+    TestDungeon game;
+    game.StartRun();
+    DungeonRoomManager& exit = game.Room(Exit);
+    game.Enter(exit);
+    game.Enter(exit);
+    EXPECT_EQ(FloorNumber(), 2.0f);
+}
+
 TEST(DungeonFloor, LeavingAtAnyPointOfTheFadeLeavesNoFloorAndNoCover) {
     for (const int frames : {10, 76, 78, 100}) {
         TestDungeon game;
