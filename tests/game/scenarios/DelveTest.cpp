@@ -6,7 +6,6 @@
 #include "game/dungeon/economy/shop/ShopManager.h"
 #include "game/dungeon/modes/EndlessGameMode.h"
 #include "game/dungeon/rooms/DungeonRoomFogOfWar.h"
-#include "game/frontend/SettingManager.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryItemUIReference.h"
 #include "game/items/inventory/InventoryStats.h"
@@ -41,6 +40,7 @@ void FightThroughTo(PlayedGame& game, const DungeonRoomManager& room) {
 
 TEST(Delve, BuysLocksRerollsEquipsAndSellsAtTheFloorsMerchant) {
     PlayedGame game;
+    Flip(game, SettingGameplayType::AutoEquipItem);
     game.StartRun();
     FightThroughTo(game, game.Room(Shop));
     CurrencyManager::SetCurrency(CurrencyType::Bronze, 2000.0f);
@@ -48,10 +48,7 @@ TEST(Delve, BuysLocksRerollsEquipsAndSellsAtTheFloorsMerchant) {
 
     const ShopManager& shop = ShopManager::Instance();
     while (shop.FreeRefreshShopCount() > 0) game.Tap("RefreshShopButton");
-    const auto isWearable = [](const auto& row) { return row->ItemBaseStatsSo.Weight <= 3; };
-    const auto found = std::ranges::find_if(shop.ShopItems(), isWearable);
-    ASSERT_NE(found, shop.ShopItems().end());
-    const Ref<ShopItem> wanted = **found;
+    const Ref<ShopItem> wanted = *shop.ShopItems().at(1);
     game.Tap(*wanted->UIReference->ItemButton);
     game.Run(0.3f);
     game.Tap("LockButton");
@@ -65,14 +62,11 @@ TEST(Delve, BuysLocksRerollsEquipsAndSellsAtTheFloorsMerchant) {
     game.Tap(*wanted->UIReference->BuyButton);
     EXPECT_EQ(Bronze(), static_cast<float>(2000 - spent));
 
-    const auto& home = Inventory::InventoryItems().empty() ? Inventory::EquippedItems() : Inventory::InventoryItems();
-    const Inventory::Item item = home.back();
+    const Inventory::Item item = Inventory::InventoryItems().back();
     ASSERT_EQ(&item->Definition(), &definition);
-    for (int tap = 0; tap < 2; ++tap) {
-        const bool wasWorn = Inventory::IsItemEquipped(*item);
-        game.Tap(*item->UIReference->Button);
-        EXPECT_NE(Inventory::IsItemEquipped(*item), wasWorn);
-    }
+    for (const auto& worn : Inventory::Items(Inventory::EquippedItems())) game.Tap(*worn->UIReference->Button);
+    game.Tap(*item->UIReference->Button);
+    EXPECT_THAT(Inventory::EquippedItems(), testing::ElementsAre(item));
 
     const int slots = InventoryStats::CurrentInventorySlot();
     game.HoldAt(game.Reach(*item->UIReference->Button), 1.0f);
@@ -87,9 +81,9 @@ TEST(Delve, BuysLocksRerollsEquipsAndSellsAtTheFloorsMerchant) {
 
 TEST(Delve, AChestPaysAFullBagItsBronzeAndTheRunGoesOn) {
     PlayedGame game;
+    Flip(game, SettingGameplayType::AutoEquipItem);
     game.StartRun();
     FightThroughTo(game, game.Room(Reward));
-    if (SettingManager::IsOn(SettingGameplayType::AutoEquipItem)) Flip(game, SettingGameplayType::AutoEquipItem);
     game.Run(2.0f);
     const ItemBaseStatsSo& filler = ShopManager::Instance().ShopItems().front()->ItemBaseStatsSo;
     while (Inventory::CanAddItem(&filler) == ErrorType::None) Inventory::AddItem(filler, ItemSourceType::Shop, 1);
@@ -99,7 +93,7 @@ TEST(Delve, AChestPaysAFullBagItsBronzeAndTheRunGoesOn) {
     EXPECT_TRUE(game.Sees(Engine::Localization::Translate("Modal/Error/MaximumSlotReached/Title")));
     EXPECT_GT(Bronze(), before);
     EXPECT_EQ(InventoryStats::CurrentInventorySlot(), InventoryStats::CurrentMaxInventorySlot());
-    game.Tap("CloseButton");
+    game.CloseErrors();
     FightThroughTo(game, game.Room(Entrance));
 }
 
@@ -133,6 +127,8 @@ TEST(Delve, TheArenaSellsBetweenFloorsRevivesAndEndsAtItsRecap) {
     EndlessGameMode::Instance().StatsSo.TimeSpawnPerFloor = 3.0f;
     game.StartRun(CharacterType::Lyra, DifficultyType::Endless);
     const auto shopAndStart = [&] {
+        // The phase's notice passes first.
+        game.Run(3.0f);
         game.Visit(game.Room(Endless));
         EXPECT_TRUE(ShopManager::IsOpen());
         game.Tap("ShopObj/CloseButton");
@@ -141,13 +137,11 @@ TEST(Delve, TheArenaSellsBetweenFloorsRevivesAndEndsAtItsRecap) {
 
     shopAndStart();
     game.Fight();
-    game.Run(3.0f);
     shopAndStart();
     game.Die();
     game.Tap("ReviveButton");
     EXPECT_EQ(EndlessGameMode::Floor(), 2);
 
-    game.Run(3.0f);
     shopAndStart();
     game.Die();
     game.Tap("ReviveRecapButton");

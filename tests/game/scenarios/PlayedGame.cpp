@@ -5,6 +5,7 @@
 #include "game/characters/player/PlayerHealth.h"
 #include "game/core/interaction/BaseInteractable.h"
 #include "game/core/minimap/MinimapBehavior.h"
+#include "game/core/modals/ModalManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonRealtimeData.h"
 #include "game/dungeon/rooms/DungeonTeleportObelisk.h"
@@ -64,13 +65,8 @@ void PlayedGame::Visit(const DungeonRoomManager& room) {
     WalkTo(feet, 2.2f);
     Run(Moment);
     Playtest::Thumbs thumbs(*this);
-
-    // A notice may lie over it for a while.
-    const auto tap = [&] {
-        thumbs.TapWorld(feet + Vec2{0.0f, 0.5f});
-        return !thumbs.IsHindered();
-    };
-    if (!RunUntil(tap)) throw Playtest::Failure(thumbs.Hindrance());
+    thumbs.TapWorld(feet + Vec2{0.0f, 0.5f});
+    if (thumbs.IsHindered()) throw Playtest::Failure(thumbs.Hindrance());
     Run(Moment);
 }
 
@@ -85,6 +81,7 @@ void PlayedGame::FightUntilOffer() {
         return false;
     };
     if (!RunUntil(isOver, LongestFight)) throw Playtest::Failure("the fight never ended");
+    CloseErrors();
 }
 
 void PlayedGame::PickPowerup() {
@@ -98,6 +95,13 @@ void PlayedGame::Die() {
         return DungeonRealtimeData::CompleteState() == DungeonCompleteState::Revive;
     }));
     Run(Moment);
+}
+
+void PlayedGame::CloseErrors() {
+    while (!ModalManager::Instance().ModalContainerTransform->Children().empty()) {
+        Run(Moment);
+        Tap("CloseButton");
+    }
 }
 
 void PlayedGame::TeleportTo(const DungeonRoomManager& room) {

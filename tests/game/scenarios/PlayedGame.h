@@ -22,6 +22,9 @@ public:
     void PickPowerup();
     void Die();
 
+    /// Any find may bring one, by being too heavy to put on.
+    void CloseErrors();
+
     void TeleportTo(const DungeonRoomManager& room);
 
     /// Unfolds the menu buttons if need be, and taps one.

@@ -2,7 +2,6 @@
 #include "game/core/services/TutorialManager.h"
 #include "game/core/ui/BaseHighlighterReference.h"
 #include "game/dungeon/DungeonRealtimeData.h"
-#include "game/dungeon/economy/RewardToastReference.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
 #include "game/scenarios/PlayedGame.h"
 
@@ -25,11 +24,7 @@ public:
         if (!isReached || !Sees(TutorialManager::GetDescriptionTranslationText(step))) {
             throw Playtest::Failure(fmt::format("{} is not shown at {}", step, TutorialManager::CurrentState()));
         }
-        if (TapsHintsAway) TapHint();
-    }
-
-    void TapHint() {
-        Tap(Engine::Canvas::Root().FindAllInChildren<RewardToastReference>().back()->GetNode().Get<Engine::Widget>());
+        if (TapsHintsAway) Tap("Notice");
     }
 
     /// From the first hint to the first fight.
@@ -76,6 +71,7 @@ TEST(Tutorial, ShowsEveryStepToAPlayerWhoDoesAsTold) {
     Lesson game;
     game.LearnControls();
     game.WinFirstFight();
+    game.Tap("Notice");
     game.Tap("PowerupButton");
     game.Run(0.5f);
     game.Tap("ActivePowerupObj/CloseButton");
@@ -83,13 +79,16 @@ TEST(Tutorial, ShowsEveryStepToAPlayerWhoDoesAsTold) {
     game.GoInto(game.Room(Reward));
     game.Expect(State::CharacterInteraction);
     game.Visit(game.Room(Reward));
+    game.CloseErrors();
     game.Expect(State::Inventory);
     game.Tap("InventoryButton");
     game.Expect(State::InventoryUI);
+    EXPECT_FALSE(game.Sees(TutorialManager::GetDescriptionTranslationText(State::Inventory))) << "a stale hint";
     game.Tap("InventoryObj/CloseButton");
 
     game.GoInto(game.Room(Shop));
     game.Expect(State::BronzeAndGold);
+    game.Tap("Notice");
     game.Visit(game.Room(Shop));
     EXPECT_TRUE(ShopManager::IsOpen());
     game.Tap("ShopObj/CloseButton");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "game/core/events/FlowEvents.h"
+#include "game/dungeon/modes/DifficultyManager.h"
 
 namespace MyScript {
 namespace {
@@ -12,6 +13,9 @@ constexpr std::size_t MostNotices = 2;
 
 constexpr Vec2 NoticePlace{0.0f, 148.0f};
 constexpr Vec2 RaisedNoticePlace{0.0f, 6.0f};
+
+/// Right under the menu buttons, so that a hint hides neither the chest nor the items that it speaks of.
+constexpr Vec2 HintPlace{0.0f, 80.0f};
 
 void KeepNewest(Node& column, std::size_t count) {
     while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
@@ -37,8 +41,15 @@ void RewardToastDisplayer::BuildNoticeColumn(Node& parent) {
 
 void RewardToastDisplayer::SetNoticesRaised(bool areRaised) {
     _areNoticesRaised = areRaised;
-    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = areRaised ? RaisedNoticePlace : NoticePlace;
-    if (areRaised) KeepNewest(*_middleTopTransform, 1);
+    ArrangeNotices();
+}
+
+/// In the tutorial a hint takes the place of the one before, whose step is over.
+void RewardToastDisplayer::ArrangeNotices() {
+    const bool areHints = DifficultyManager::IsTutorial();
+    const Vec2 place = areHints ? HintPlace : NoticePlace;
+    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = _areNoticesRaised ? RaisedNoticePlace : place;
+    KeepNewest(*_middleTopTransform, _areNoticesRaised || areHints ? 1 : MostNotices);
 }
 
 void RewardToastDisplayer::OnEnable() {
@@ -49,9 +60,9 @@ void RewardToastDisplayer::OnEnable() {
 void RewardToastDisplayer::Display(const Events::ToastDisplayer& request) {
     const bool isNotice = request.LayoutPositionType == LayoutPositionType::MiddleTop;
     Node& column = isNotice ? *_middleTopTransform : *_bottomLeftTransform;
-    const std::size_t mostNotices = _areNoticesRaised ? 1 : MostNotices;
-    KeepNewest(column, (isNotice ? mostNotices : MostRewardToasts) - 1);
     Engine::Pool::Spawn(request.IsAnimatedText ? _animatedToast : _plainToast, column).Show(request);
+    KeepNewest(*_bottomLeftTransform, MostRewardToasts);
+    ArrangeNotices();
 }
 
 void RewardToastDisplayer::Clear() {

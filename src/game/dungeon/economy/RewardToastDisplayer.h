@@ -20,6 +20,7 @@ private:
     void OnEnable() override;
 
     void Display(const Events::ToastDisplayer& request);
+    void ArrangeNotices();
     void Clear();
 
     const Engine::Prefab<RewardToastReference> _plainToast{"Toast", RewardToastReference::BuildPlain};
