@@ -88,6 +88,11 @@ TEST(DailyReset, ComesAtMidnightByTheDateAndNotByTheCountdown) {
     game.Run(5.0f);
     game.Restart();
     EXPECT_EQ(kills(), 2);
+
+    // The machine sleeps through the next midnight.
+    game.SetWallClock(midnight + 30h);
+    game.Run(0.5f);
+    EXPECT_EQ(kills(), 0);
 }
 
 } // namespace

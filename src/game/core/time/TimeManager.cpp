@@ -92,7 +92,11 @@ Engine::Routine TimeManager::WaitOut(std::shared_ptr<TimedEvent> countdown) {
 
 Engine::Routine TimeManager::RefreshCountdowns() {
     for (;;) {
-        for (const auto& [id, countdown] : _activeTimedEvent) countdown->UpdateUI();
+        // A machine that sleeps through a countdown's end counts none of those seconds, so the clock is asked as well.
+        const auto countdowns = _activeTimedEvent;
+        for (const auto& [id, countdown] : countdowns) {
+            if (!countdown->IsCompleted()) countdown->UpdateUI();
+        }
         co_await Engine::WaitRealSeconds(UpdateUISeconds);
     }
 }
