@@ -40,6 +40,25 @@ TEST(Enemy, EveryKindGetsRoundAWallAndHurtsTheHero) {
     }
 }
 
+TEST(Enemy, WalksStraightOverTheDeadButRoundTheirNextLife) {
+    EnemyArena arena;
+    const auto swerveRound = [&](bool isDead) {
+        Enemy& other = arena.AddDummy({3.0f, 0.0f});
+        const Enemy& walker = arena.Spawn(SkeletonSword, {5.0f, 0.0f}, {.ShouldGiveReward = false});
+        EXPECT_TRUE(arena.RunUntil([&] { return walker.EnemyMovement->Movement() != Vec2{}; }));
+        if (isDead) other.EnemyHealth->Kill();
+        float swerve = 0.0f;
+        EXPECT_TRUE(arena.RunUntil([&] {
+            swerve = std::max(swerve, std::abs(walker.GetPosition().Y - arena.Middle.Y));
+            return walker.GetPosition().X < arena.Middle.X + 2.0f;
+        }));
+        arena.Clear();
+        return swerve;
+    };
+    EXPECT_LT(swerveRound(true), 0.2f);
+    EXPECT_GT(swerveRound(false), 0.6f);
+}
+
 TEST(Enemy, ScalesWithTheDifficultyAndBossesTakeTheirOwnShare) {
     EnemyArena arena(DifficultyType::Hard);
     DifficultyStats& hard = DifficultyManager::Instance().StatsSo.DifficultyStatsList.At(DifficultyType::Hard);

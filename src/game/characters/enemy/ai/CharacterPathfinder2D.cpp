@@ -30,6 +30,15 @@ void CharacterPathfinder2D::OnDisable() {
     OnPathFound({});
 }
 
+/// Nobody walks round a corpse, or queues behind one.
+void CharacterPathfinder2D::OnDeath() {
+    _agent->SetEnabled(false);
+}
+
+void CharacterPathfinder2D::OnRevive() {
+    _agent->SetEnabled(true);
+}
+
 void CharacterPathfinder2D::OnPathFound(std::span<const Vec2> path) {
     Waypoints.assign(path.begin(), path.end());
     NextWaypointIndex = path.empty() ? 0 : 1;

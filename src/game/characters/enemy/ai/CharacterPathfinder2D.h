@@ -29,6 +29,8 @@ private:
     void OnCreate() override;
     void Update() override;
     void OnDisable() override;
+    void OnDeath() override;
+    void OnRevive() override;
 
     void OnPathFound(std::span<const Vec2> path);
     void MoveController();
