@@ -4,7 +4,9 @@
 #include "game/characters/player/PlayerDash.h"
 #include "game/characters/player/PlayerHealth.h"
 #include "game/core/Events.h"
+#include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/DungeonRealtimeData.h"
+#include "game/dungeon/rooms/DungeonRoomManager.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/stats/registries/BuffRegistry.h"
 
@@ -97,6 +99,11 @@ TEST(PlayerHealth, RiskyPlayRaisesAHitAndThornsAnswerIt) {
     game.Hero().PlayerHealth->DamageDisabled();
     game.Hit(enemy, game.Hero(), 20.0f);
     EXPECT_EQ(enemy.GetMyCharacterHealth().CurrentHealth, afterThorns);
+
+    game.Hero().PlayerHealth->DamageEnabled();
+    Engine::Pool::Despawn(enemy);
+    enemy.IDamageable->OnTakeDamage.Connect(enemy, [] { ADD_FAILURE() << "thorns struck a pooled enemy"; });
+    game.Hit(enemy, game.Hero(), 20.0f);
 }
 
 TEST(PlayerHealth, TheWitchGainsStacksFromHitsAndLifeStealOnly) {
@@ -109,6 +116,30 @@ TEST(PlayerHealth, TheWitchGainsStacksFromHitsAndLifeStealOnly) {
     witch.PlayerHealth->Heal(1.0f, nullptr, false, HealingSourceType::Powerup);
     witch.PlayerHealth->Heal(1.0f, nullptr, false, HealingSourceType::LifeSteal);
     EXPECT_EQ(DungeonRealtimeData::WitchDamageCounter(), 2);
+}
+
+TEST(PlayerHealth, PowerupsHealForKillsAndRoomsAndOnlyTheGentlerDifficultiesForANewFloor) {
+    for (const DifficultyType difficulty : {DifficultyType::Hard, DifficultyType::VeryHard}) {
+        HeroArena game(CharacterType::Lyra, difficulty);
+        PlayerHealth& health = *game.Hero().PlayerHealth;
+        const float perKill = game.Grant(PowerupType::LifeSteal);
+        const float perRoom = game.Grant(PowerupType::Restoration) * health.MaximumHealth / 100.0f;
+        health.SetHealth(10.0f);
+
+        game.AddDummy({4.0f, 0.0f}).GetMyCharacterHealth().Kill();
+        EXPECT_FLOAT_EQ(health.CurrentHealth, 10.0f + perKill);
+        const auto& rooms = DungeonGameManager::Instance().RoomManagers;
+        Events::DungeonOnRoomCleared::Trigger(rooms.front());
+        const float healed = health.CurrentHealth;
+        EXPECT_FLOAT_EQ(healed, 10.0f + perKill + perRoom);
+
+        const auto exit =
+            *std::ranges::find(rooms, DungeonRoomType::Exit, [](const auto& room) { return room->Room.Type; });
+        Events::DungeonOnRoomEnter::Trigger(exit->RoomInstance, exit);
+        game.RunToFloor();
+        ASSERT_EQ(DungeonRealtimeData::GetValue(StatisticType::HighestDungeonLevel), 2.0f);
+        EXPECT_EQ(health.CurrentHealth, difficulty == DifficultyType::Hard ? health.MaximumHealth : healed);
+    }
 }
 
 TEST(PlayerHealth, OnlyANewItemKeepsTheShareOfHealth) {

@@ -8,6 +8,7 @@
 #include "game/dungeon/DungeonRealtimeData.h"
 #include "game/dungeon/modes/EndlessGameMode.h"
 #include "game/items/inventory/Inventory.h"
+#include "game/stats/damage/DamageManager.h"
 
 namespace MyScript {
 namespace {
@@ -52,6 +53,18 @@ TEST_F(EndlessTest, AFloorPassesThroughEveryPhaseAndABossEndsTheNextAtOnce) {
     KillEveryEnemy();
     EXPECT_EQ(EndlessGameMode::Floor(), 3);
     EXPECT_EQ(Statistics::GetValue(StatisticType::HighestEndlessGameModeFloor), 3);
+}
+
+TEST_F(EndlessTest, InTheDeathmatchTheLeastHitIsLethalToEitherSide) {
+    game.Tap("StartTheFloorButton");
+    ASSERT_TRUE(Reaches(EndlessState::Deathmatch));
+    MyCharacter* enemy = EnemyManager::ActiveEnemies().at(0);
+    for (const MyCharacter* target : {enemy, static_cast<MyCharacter*>(GetManager::Player())}) {
+        const DamageStats hit =
+            DamageManager::GetDamageStats(target->TargetType, nullptr, &target->GetNode(), {.DealerInitialDamage = 1});
+        EXPECT_EQ(hit.ValueType, DamageValueType::TrueDamage);
+        EXPECT_EQ(hit.FinalDamage, target->GetMyCharacterHealth().MaximumHealth);
+    }
 }
 
 TEST_F(EndlessTest, ADeathOffersARevivalAndAwardsNoFloor) {

@@ -174,6 +174,9 @@ void PlayerHealth::HandlePowerupThornArmor(const DamageStats& damageStats) const
     IDamageable* dealer = DealerOf(damageStats);
     if (!share || damageStats.FinalDamage <= 0.0f || !dealer || dealer->IsDead()) return;
 
+    // The hit may have lost the fight, and so sent its dealer back to the pool.
+    if (!damageStats.DealerTransform->IsActiveInHierarchy()) return;
+
     const StatInput input{.DealerInitialDamage = *share * damageStats.FinalDamage / 100.0f,
                           .DealerLifeSteal = WeaponBuffStats::Get(WeaponStatType::LifeSteal)};
     DamageStats thorns = DamageManager::GetDamageStats(TargetType::Enemy, &GetNode(), damageStats.DealerTransform,
