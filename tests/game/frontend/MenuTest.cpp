@@ -69,6 +69,7 @@ TEST(Settings, AMovedAndResizedHudStaysSoUntilItIsReset) {
     const Vec2 home = dash().Layout.Offset;
     game.StartRun();
 
+    game.Tap("MenuButton");
     OpenSettingsPage(game, "AdjustUIButton");
     game.Tap("AdjustUIStartButton");
     game.Drag("DashButtonObj", {-40, -60});
