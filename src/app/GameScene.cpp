@@ -164,6 +164,7 @@ void AddMenu(Node& layer) {
 }
 
 void AddPanels(Node& layer) {
+    RewardToastDisplayer::Instance().BuildRewardColumn(layer);
     CurrencyManager::Instance().Bar = CurrencyBar::Build(layer);
 
     UIManager::BuildMenuButtons(layer);
@@ -187,9 +188,9 @@ void AddWindows(Node& layer) {
     PowerupCardScreen::Instance().GetPanel = PowerupCardGetPanel::Build(layer);
     PowerupCardDetail::Build(layer);
 
-    // Every level-up brings a reward toast, which must not hide a card.
-    RewardToastDisplayer::Instance().BuildRewardColumn(layer);
+    // The tutorial speaks over the offer. A notice outlasts a pause, so the windows that follow cover it.
     PowerupOffer::Instance().Panel = PowerupOfferPanel::Build(layer);
+    RewardToastDisplayer::Instance().BuildNoticeColumn(layer);
 
     DungeonRealtimeData::Instance().Panel = RunEndPanel::Build(layer);
 
@@ -200,8 +201,6 @@ void AddWindows(Node& layer) {
 }
 
 void AddOverlays(Node& layer) {
-    RewardToastDisplayer::Instance().BuildNoticeColumn(layer);
-
     ModalManager::Instance().ModalContainerTransform = layer.AddChild("Modals");
 
     BuildLoadingScreen(layer);

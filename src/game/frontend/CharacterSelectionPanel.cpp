@@ -12,7 +12,7 @@ using Engine::Align;
 
 CharacterSelectionPanel::PortraitUIReference AddPortrait(Node& grid, CharacterType hero) {
     auto& card = Ui::CardButton(grid, Engine::NameOf(hero),
-                                {.Height = 166, .Padding = {4, 10}, .Gap = 4, .Justify = Engine::Justify::Centre});
+                                {.Height = 166, .Padding = {9, 10}, .Gap = 4, .Justify = Engine::Justify::Centre});
     auto& image = Ui::Icon(card, "Image", {}, 100, {.AlignSelf = Align::Centre});
     Ui::Label(card, "Name", CharacterSelectionPanel::NameTerm(hero), Theme::Body.Sized(20).Centred().OneLine());
     return {card, image, FocusImageReference::Build(card, 14)};

@@ -114,11 +114,11 @@ void StatsManager::AddBonusRows(const StatBaseTable<StatType>& table, std::strin
         auto& row = Engine::Pool::Spawn(UIManager::GlobalStatContainerReference, *Panel.GlobalStatContainerTransform);
         row.LocalizeText->SetTerm(GetStatTypeLocalizeTerm(type, LocalizeTextType::Title, true));
 
-        const auto show = [&row, type](bool isBuffStat) {
-            ShowTotal(row, BuffRegistry<StatType>::Get(type), GetStatUnitTypeText(type, isBuffStat));
+        const auto show = [&row, type] {
+            ShowTotal(row, BuffRegistry<StatType>::Get(type), GetStatUnitTypeText(type, true));
         };
-        Follow(BuffRegistry<StatType>::Stats(), type, row, [show](StatType, float) { show(true); });
-        _onRefresh.Connect(row, [show] { show(false); });
+        Follow(BuffRegistry<StatType>::Stats(), type, row, [show](StatType, float) { show(); });
+        _onRefresh.Connect(row, show);
     }
 }
 

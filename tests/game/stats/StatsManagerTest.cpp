@@ -53,6 +53,7 @@ TEST(StatsManager, RowsFollowTheTotalsTheHeroAndTheLanguage) {
     CharacterStats::UpdatePermanentCache(CharacterStatType::Armor, 10);
     CharacterStats::UpdatePermanentCache(CharacterStatType::MovementSpeed, 20);
     EXPECT_EQ(BonusRow("Weapon Damage"), "12.5%");
+    EXPECT_EQ(BonusRow("Attack Speed"), "0%") << "the bonus's unit, though a weapon's own speed has none";
     EXPECT_EQ(BonusRow("Armour bonuses"), "50%");
     EXPECT_EQ(BonusRow("Move Speed"), "20%");
     EXPECT_EQ(HeroRow("Armour"), "15");

@@ -124,6 +124,9 @@ void TourMenu(Driver& driver, Album& album) {
     album.Add("first-menu");
     VisitSettings(driver, album);
     VisitQuests(driver, album);
+    TapMenuButton(driver, "StatisticsButton");
+    album.Add("statistics-in-menu");
+    driver.Tap("StatisticsObj/CloseButton");
     VisitCatalogue(driver, album);
     VisitHeroes(driver, album);
     driver.Tap("MenuNextButton");

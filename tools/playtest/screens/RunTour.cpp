@@ -5,6 +5,7 @@
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerHealth.h"
+#include "game/config/enemies/EnemyStatsSO.h"
 #include "game/core/Events.h"
 #include "game/core/GetManager.h"
 #include "game/core/interaction/BaseInteractable.h"
@@ -63,9 +64,12 @@ public:
         for (int floor = 1; !DungeonGameManager::IsDungeonCompleted(); ++floor) {
             _driver.RunToFloor();
             Fight(DungeonRoomType::NormalEnemy, fmt::format("floor-{}-fight", floor));
-            if (floor == 1) VisitPanels();
-            if (floor == 1) VisitShop();
+            if (floor == 1) {
+                VisitPanels();
+                VisitShop();
+            }
             Fight(DungeonRoomType::Boss, fmt::format("floor-{}-boss", floor));
+            _driver.Run(2.0f);
             Enter(DungeonRoomType::Exit);
         }
         _driver.Run(2.0f);
@@ -135,18 +139,39 @@ private:
     }
 
     void VisitOffer() {
+        _driver.Run(3.0f);
         LevelUp();
+        _driver.Run(0.5f);
         _album.Add("offer");
         PickPowerups();
     }
 
+    void KillWave(const DungeonRoomManager& room) {
+        PickPowerups();
+        for (const auto& enemy : std::vector(room.RemainingEnemies)) enemy->GetMyCharacterHealth().Kill();
+    }
+
+    /// Gets past the waves that come before the boss, and puts the hero beside it.
+    void MeetBoss(const DungeonRoomManager& room) {
+        Await("no boss came", [&] {
+            for (const auto& enemy : room.RemainingEnemies) {
+                if (!enemy->EnemyStatsSo->IsBoss()) continue;
+                GetManager::Player()->GetNode().SetPosition(
+                    MoveTowards(enemy->GetPosition(), room.GetRoomCenterPosition(), 4.0f));
+                return true;
+            }
+            KillWave(room);
+            return false;
+        });
+    }
+
     void Fight(DungeonRoomType type, const std::string& name) {
         DungeonRoomManager& room = Enter(type);
-        LetBotPlay(4.0);
+        if (type == DungeonRoomType::Boss) MeetBoss(room);
+        LetBotPlay(3.0);
         _album.Add(name);
         Await("a fight did not end", [&] {
-            PickPowerups();
-            for (const auto& enemy : std::vector(room.RemainingEnemies)) enemy->GetMyCharacterHealth().Kill();
+            KillWave(room);
             return room.Cleared;
         });
         _driver.Run(0.5f);

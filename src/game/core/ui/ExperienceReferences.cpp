@@ -77,7 +77,8 @@ ProgressionLevelContainer& ProgressionLevelContainer::Build(Node& parent, Ui::Na
 
 void ProgressionLevelContainer::SetIsActive(bool isReached) {
     _isReached = isReached;
-    Root().Alpha = isReached ? 1.0f : 0.5f;
+    Root().Skin.Fill = isReached ? Theme::Card.Fill : Palette::Night;
+    for (Widget* part : GetNode().ChildRefs<Widget>()) part->Alpha = isReached ? 1.0f : 0.7f;
 }
 
 } // namespace MyScript

@@ -21,9 +21,11 @@ IconRarityReference& IconRarityReference::Build(Node& parent, Ui::Name name, flo
     icon.RarityImage = frame;
     icon.IconImage = Ui::Icon(frame, "IconImage", {}, size * 0.72f, {.Offset = {0, size * -0.02f}});
 
-    const float mark = size * 0.34f;
+    const float mark = size * 0.28f;
     icon.SpecialIconObj = Ui::Icon(frame, "SpecialIconObj", Icons::Star, mark, {.Anchor = Anchor::TopLeft}).GetNode();
-    icon.UniqueIconObj = Ui::Icon(frame, "UniqueIconObj", Icons::Crown, mark, {.Anchor = Anchor::Top}).GetNode();
+    icon.UniqueIconObj =
+        Ui::Icon(frame, "UniqueIconObj", Icons::Crown, mark, {.Anchor = Anchor::Top, .Offset = {0, size * -0.07f}})
+            .GetNode();
     icon.SpecialIconObj->SetActive(false);
     icon.UniqueIconObj->SetActive(false);
 

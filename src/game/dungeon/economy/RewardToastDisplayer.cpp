@@ -12,7 +12,7 @@ constexpr std::size_t MostRewardToasts = 6;
 constexpr std::size_t MostNotices = 2;
 
 constexpr Vec2 NoticePlace{0.0f, 148.0f};
-constexpr Vec2 RaisedNoticePlace{0.0f, 6.0f};
+constexpr Vec2 RaisedNoticePlace{0.0f, 24.0f};
 
 /// Right under the menu buttons, so that a hint hides neither the chest nor the items that it speaks of.
 constexpr Vec2 HintPlace{0.0f, 80.0f};

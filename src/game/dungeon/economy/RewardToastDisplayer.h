@@ -15,6 +15,7 @@ public:
 
     /// Keeps the notices clear of a powerup offer's cards: only the newest shows, at the very top.
     void SetNoticesRaised(bool areRaised);
+    bool HasNotice() const { return !_middleTopTransform->Children().empty(); }
 
 private:
     void OnEnable() override;

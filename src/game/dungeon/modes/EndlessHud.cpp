@@ -24,7 +24,7 @@ EndlessHud EndlessHud::Build(Node& parent) {
 
     hud.StartTheFloorButton =
         Ui::Button(parent, "StartTheFloorButton", Engine::Icons::Swords, "Game Mode/Endless/Start The Floor",
-                   Theme::Ember, {.Anchor = Anchor::Bottom, .Offset = {0, -36}, .MinWidth = 280});
+                   Theme::Ember, {.Anchor = Anchor::Bottom, .Offset = {0, -64}, .MinWidth = 280});
     hud.StartTheFloorButton->SetShown(false);
     return hud;
 }

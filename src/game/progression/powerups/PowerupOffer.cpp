@@ -54,6 +54,11 @@ void PowerupOffer::OnEnable() {
     Listen<Events::GameManagerResetGame>([this] { Close(); });
 }
 
+void PowerupOffer::Update() {
+    // A raised notice stands where the title does.
+    Panel.Title->Alpha = RewardToastDisplayer::Instance().HasNotice() ? 0.0f : 1.0f;
+}
+
 void PowerupOffer::OnLevelUp(const Events::PlayerExperienceOnLevelUp& levelUp) {
     _choosePowerupTimes += GetPowerupTimes(levelUp);
     OfferNextPick();

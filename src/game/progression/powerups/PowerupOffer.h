@@ -33,6 +33,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void Update() override;
 
     void OnLevelUp(const Events::PlayerExperienceOnLevelUp& levelUp);
     void OfferNextPick();

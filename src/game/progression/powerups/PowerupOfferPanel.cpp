@@ -16,7 +16,7 @@ PowerupOfferPanel PowerupOfferPanel::Build(Node& parent) {
     Widget& column = Ui::Column(*panel.Obj, "Offer",
                                 {.Anchor = Anchor::Fill, .Padding = {20, 8}, .Gap = 26, .Justify = Justify::Centre});
     column.Entrance = Entrance::Fade;
-    Ui::Label(column, "Title", "Powerup/Offer/Title", Theme::Title);
+    panel.Title = Ui::Label(column, "Title", "Powerup/Offer/Title", Theme::Title);
     panel.Content = Ui::Grid(column, "Content", {.Padding = {0, 0, 0, 12}});
     panel.ReRollButton = Ui::Button(column, "ReRollButton", "Powerup/Offer/Re Roll", Theme::Ember,
                                     {.Height = 78, .MinWidth = 242, .AlignSelf = Align::Centre});

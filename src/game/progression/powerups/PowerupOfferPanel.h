@@ -8,6 +8,7 @@ namespace MyScript {
 /// The level-up's choice of cards, over the dimmed dungeon. It starts hidden.
 struct PowerupOfferPanel {
     Ref<Engine::Widget> Obj;
+    Ref<Engine::Widget> Title;
     Ref<Engine::Widget> Content;
     Ref<Engine::Button> ReRollButton;
 

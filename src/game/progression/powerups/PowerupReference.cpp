@@ -85,7 +85,7 @@ void PowerupReference::Show(PowerupType type, int shownLevel, Step step) {
     TitleLocalize->SetTerm(PowerupManager::GetTitleLocalizeTerm(type));
     LevelText->SetText(fmt::format("{} / {}", shownLevel, PowerupManager::GetPowerupMaxLevelText(type)));
     NewTextObj->SetShown(false);
-    UIFlashImage->FlashColor = color.WithAlpha(0.35f);
+    UIFlashImage->FlashColor = color.WithAlpha(0.18f);
     Button->OnClick.Clear();
     ShowNumbers(type, step);
 }
