@@ -61,7 +61,7 @@ public:
         _driver.StartRun();
         _album.Add("entrance");
         VisitOffer();
-        for (int floor = 1; !DungeonGameManager::IsDungeonCompleted(); ++floor) {
+        for (int floor = 1; floor <= std::ssize(DungeonGameManager::Instance().DungeonFloorDataSos); ++floor) {
             _driver.RunToFloor();
             Fight(DungeonRoomType::NormalEnemy, fmt::format("floor-{}-fight", floor));
             if (floor == 1) {
