@@ -15,6 +15,9 @@
 namespace MyScript {
 namespace {
 
+/// More than play can pile up. A loaded tally can be so large that spending never lessens it.
+constexpr int MostClaimsPerClick = 200;
+
 /// Applies a reported number to a goal's value, and says whether that moved it.
 bool Count(const auto& goal, float& value, float reported) {
     if (!goal.AlwaysCount && DifficultyManager::IsSpecialMode()) return false;
@@ -182,14 +185,14 @@ void QuestAchievementManager::ModifyAchievementValue(AchievementType type, float
 }
 
 void QuestAchievementManager::OnClaimAchievementRewardButtonClick(AchievementType type) {
-    while (CanClaimAchievementReward(type)) {
+    for (int claims = 0; claims < MostClaimsPerClick && CanClaimAchievementReward(type); ++claims) {
         Reward(GetAchievementReward(type), CurrencySourceType::Achievement);
 
         // A tally is spent on its level, while a record stands.
         if (BaseStats(type).NewValueType == NewValueType::Add) {
             Achievement(type).Value -= static_cast<float>(GetAchievementGoalValue(type));
         }
-        ++Achievement(type).Level;
+        Achievement(type).Level = Engine::SaturateToInt(Achievement(type).Level + 1LL);
         Commit(type);
         if (!SettingManager::IsOn(SettingGameplayType::ContinuouslyClaimAchievementRewards)) break;
     }
