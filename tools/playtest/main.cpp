@@ -124,13 +124,18 @@ void AddRunOptions(CLI::App& command, RunOptions& run) {
     command.add_option("--screenshot", run.Screenshot, "Save the last frame as this PNG file");
 }
 
-int Monkey(const DriverOptions& options, double minutes, bool isTracing) {
+int Monkey(const DriverOptions& options, double minutes, bool isTracing, const std::string& screenshot) {
     // Said first, since a crash leaves no time to say it.
     fmt::print(stderr, "The monkey's seed is {}.\n", options.Seed);
     Driver driver(options);
     driver.RunToMenu();
 
-    Playtest::Monkey(driver, {.Seed = options.Seed, .IsTracing = isTracing}).Play(minutes * 60.0);
+    try {
+        Playtest::Monkey(driver, {.Seed = options.Seed, .IsTracing = isTracing}).Play(minutes * 60.0);
+    } catch (const Playtest::BrokenRule&) {
+        if (!screenshot.empty()) driver.Screenshot(screenshot);
+        throw;
+    }
     fmt::print("Nothing broke in {} minutes.\n", minutes);
     return EXIT_SUCCESS;
 }
@@ -166,7 +171,8 @@ int main(int argc, char** argv) {
     CLI::App& monkey = AddCommand(program, "monkey", "Mix the bot with random input until something breaks", options);
     monkey.add_option("--minutes", minutes, "Of game time; 5 unless given")->check(CLI::PositiveNumber);
     monkey.add_flag("--trace", isTracing, "Print each thing that it does");
-    monkey.callback([&] { status = Monkey(options, minutes, isTracing); });
+    monkey.add_option("--screenshot", file, "Save the frame of a failure as this PNG file");
+    monkey.callback([&] { status = Monkey(options, minutes, isTracing, file); });
 
     return MyScript::RunProgram(program, argc, argv, [&] { return status; });
 }

@@ -98,14 +98,29 @@ Finding FindPauseWithoutPanel() {
     return "the game is paused, and no panel is open";
 }
 
-Finding FindLockedEmptyRoom() {
+/// A gate belongs to a corridor as well as to the room that has shut it.
+const DungeonRoomManager* FindLockedRoom() {
     const auto isLocked = [](const DungeonDoor* door) { return door->State() == DungeonDoor::DoorState::EnemyLocked; };
     for (const DungeonRoomManager* room : DungeonGameManager::Instance().RoomManagers) {
-        if (!room || std::ranges::none_of(room->Doors, isLocked)) continue;
+        if (room && !room->RoomInstance->IsCorridor() && std::ranges::any_of(room->Doors, isLocked)) return room;
+    }
+    return nullptr;
+}
 
-        // A gate belongs to a corridor as well as to the room that has shut it.
-        if (!room->RoomInstance->IsCorridor() && std::ranges::none_of(room->RemainingEnemies, IsAlive))
-            return fmt::format("{} is locked with no enemy alive", room->RoomInstance->Template().Name());
+Finding FindLockedEmptyRoom() {
+    const DungeonRoomManager* room = FindLockedRoom();
+    if (!room || std::ranges::any_of(room->RemainingEnemies, IsAlive)) return std::nullopt;
+    return fmt::format("{} is locked with no enemy alive", room->RoomInstance->Template().Name());
+}
+
+Finding FindFighterOutsideTheFight() {
+    for (const DungeonRoomManager* room : DungeonGameManager::Instance().RoomManagers) {
+        if (!room || !room->Spawned || room->Cleared) continue;
+        const RoomInstance& place = *room->RoomInstance;
+        for (const MyCharacter* character : LivingCharacters()) {
+            if (place.Bounds().Contains(FloorMap::CellAt(character->GetPosition()))) continue;
+            return fmt::format("{} is outside the fight in {}", character->GetNode().Name(), place.Template().Name());
+        }
     }
     return std::nullopt;
 }
@@ -143,6 +158,7 @@ constexpr Rule Rules[] = {
     {FindNonFiniteStat<OtherBuffStatType>},
     {FindImpossiblePurse},
     {FindCharacterOffTheFloor},
+    {FindFighterOutsideTheFight, 1.0},
     {FindPauseWithoutPanel, 1.0, Time::RealNow},
 
     // An enemy that splits is gone before its halves are there.
