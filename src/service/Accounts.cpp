@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include <sodium.h>
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t PublicIdBytes = 12;
-constexpr std::ptrdiff_t ShortestName = 4;
-constexpr std::ptrdiff_t LongestName = 16;
 
 std::string ToHex(std::span<const unsigned char> bytes) {
     std::string hex(2 * bytes.size(), '\0');
@@ -97,7 +96,7 @@ Player Accounts::Identify(std::string_view token, Scope scope, TimePoint now) {
 
 void Accounts::SetName(const Player& player, std::string_view name) {
     const std::ptrdiff_t length = NameLength(name);
-    if (length < ShortestName || length > LongestName)
+    if (std::cmp_less(length, Engine::ShortestPlayerName) || std::cmp_greater(length, Engine::LongestPlayerName))
         throw Refusal(Status::BadRequest, "a name has 4 to 16 characters");
     if (HasControlCharacter(name)) throw Refusal(Status::BadRequest, "a name has no control characters");
     _database.Run("UPDATE players SET name = ? WHERE player = ?", name, player.Row);

@@ -11,14 +11,14 @@ namespace {
 constexpr int Levels = 4;
 constexpr int BitsPerLevel = 5;
 constexpr std::int64_t SiblingMask = (1 << BitsPerLevel) - 1;
-static_assert(Leaderboard::HighestScore < 1 << (Levels * BitsPerLevel));
+static_assert(Engine::HighestScore < 1 << (Levels * BitsPerLevel));
 
 std::int64_t BucketOf(std::int64_t score, int level) {
     return score >> (level * BitsPerLevel);
 }
 
 std::int64_t CheckScore(double score) {
-    const bool isFloor = score >= 0.0 && score <= Leaderboard::HighestScore && score == std::trunc(score);
+    const bool isFloor = score >= 0.0 && score <= Engine::HighestScore && score == std::trunc(score);
     if (!isFloor) throw Refusal(Status::BadRequest, "a score is a whole number from 0 to 1000000");
     return static_cast<std::int64_t>(score);
 }

@@ -15,7 +15,6 @@ namespace Service {
 class Leaderboard {
 public:
     static constexpr std::string_view Id = "EndlessGameMode";
-    static constexpr std::int64_t HighestScore = 1'000'000;
 
     struct Entry {
         std::int64_t Rank = 0;
@@ -25,7 +24,7 @@ public:
 
     explicit Leaderboard(Database& database) : _database(database) {}
 
-    /// Refuses anything but a whole number from 0 to `HighestScore`.
+    /// Refuses anything but a whole number from 0 to `Engine::HighestScore`.
     void AddScore(const Player& player, double score);
 
     /// For a player who has a score.

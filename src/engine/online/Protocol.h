@@ -11,6 +11,11 @@ namespace Engine {
 inline constexpr int ProtocolVersion = 1;
 inline constexpr std::size_t AccountKeyBytes = 32;
 inline constexpr std::size_t ScorePageSize = 10;
+inline constexpr int HighestScore = 1'000'000;
+
+/// In UTF-16 units.
+inline constexpr std::size_t ShortestPlayerName = 4;
+inline constexpr std::size_t LongestPlayerName = 16;
 
 struct ServiceRequest {
     std::string Path;
