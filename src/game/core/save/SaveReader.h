@@ -54,7 +54,10 @@ private:
     template <class Row>
     static void Into(const Value& value, Row& out) {
         out = {};
-        ReadFields(value, out);
+        constexpr bool mayBeNull = requires {
+            requires Row::MayBeNull;
+        };
+        if (!mayBeNull || !value.Is("null")) ReadFields(value, out);
     }
 
     static void ReadFields(const Value& object, auto& record) {

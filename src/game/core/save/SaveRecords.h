@@ -269,6 +269,9 @@ struct ServerData {
     static constexpr SaveDataType DataType = SaveDataType::Server;
 
     struct LeaderboardEntryStats {
+        /// A file may have `null` in place of an entry, which stands for the default one.
+        static constexpr bool MayBeNull = true;
+
         int Rank = 0;
         std::string PlayerName;
 

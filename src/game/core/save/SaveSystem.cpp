@@ -200,6 +200,7 @@ bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
             Instance().WithSlot(type, [&](auto& slot) { SaveReader(*text, key).Read(TagOf(type), slot.Default()); });
             records[key] = *text;
         }
+        if (records.empty()) throw SaveFormatError("it holds no record");
         Instance()._files.ReplaceAll(records);
         return true;
     } catch (const std::runtime_error& error) {

@@ -68,7 +68,8 @@ public:
     static std::optional<SaveSnapshot> GetDataAsDictionary();
 
     /// Writes downloaded records over the local ones; call `Load` straight afterwards. Keys that name no record are
-    /// ignored. False if a record is not valid or cannot be written, which leaves the local files as they were.
+    /// ignored. False if there is no record, or one is not valid or cannot be written. The local files then stay as
+    /// they were.
     [[nodiscard]] static bool LoadDataFromServer(const SaveSnapshot& snapshot);
 
 private:

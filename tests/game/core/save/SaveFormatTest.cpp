@@ -72,6 +72,10 @@ TEST(SaveFormat, SkipsUnknownPropertiesAndKeepsDefaultsForMissingOnes) {
 
     EXPECT_TRUE(Read<QuestData>(R"({"Stats": null})").Stats.empty());
     EXPECT_EQ(Read<ServerData>(R"({"PlayerName": null})").PlayerName, "");
+
+    const auto online = Read<ServerData>(R"({"EndlessGameModeEntry": null, "EndlessGameModeEntries": [null]})");
+    EXPECT_EQ(online.EndlessGameModeEntry.LastLeaderboardUpdateTime, EarliestTime);
+    EXPECT_EQ(online.EndlessGameModeEntries.at(0).LastLeaderboardUpdateTime, EarliestTime);
     EXPECT_EQ(Read<ServerData>("{\r\n\u201cPlayerName\u201d : \u201cAn\u201d}").PlayerName, "An");
 }
 
