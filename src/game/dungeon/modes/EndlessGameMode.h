@@ -27,7 +27,8 @@ public:
     static float GetCurrentFloorLevelStat(const EnemyStatsSO& enemy, EndlessStatsSo::StatType type);
     static float GetRewardMultiplier(const EnemyStatsSO& enemy);
 
-    static bool IsThisRunHigherThanLastRun() { return Instance()._previousHighestFloor < Floor(); }
+    /// False until there has been a run.
+    static bool IsThisRunHigherThanLastRun() { return Instance()._previousHighestFloor.value_or(Floor()) < Floor(); }
 
     void SetFloor(int floor);
     void SetCurrentState(State state);
@@ -76,7 +77,7 @@ private:
     State _currentState = State::None;
     int _penaltyCounter = 0;
     float _penaltyTime = 0.0f;
-    int _previousHighestFloor = 0;
+    std::optional<int> _previousHighestFloor;
     Engine::Timer _spawnTimer;
 
     Ref<DungeonRoomManager> _endlessRoomManager;
