@@ -27,6 +27,7 @@
 #include "game/frontend/CharacterSelectionManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/SettingManager.h"
+#include "game/frontend/online/ServerManager.h"
 #include "game/frontend/settings/HudLayoutEditor.h"
 #include "game/items/ItemManager.h"
 #include "game/items/detail/ItemDetailModal.h"
@@ -87,7 +88,7 @@ void AddManagers(Node& managers) {
     managers.Add<ModalManager>();
     managers.Add<RewardToastDisplayer>();
     managers.Add<SettingManager>();
-    // managers.Add<ServerManager>();
+    managers.Add<ServerManager>();
 
     // The HUD hears of a new floor or a reset last, and so shows what the others have made of it.
     managers.Add<PlayerReference>();
@@ -183,8 +184,6 @@ void AddWindows(Node& layer) {
 
     QuestAchievementManager::Instance().Panel = QuestPanel::Build(layer);
 
-    // (leaderboard)
-
     PowerupCardScreen::Instance().GetPanel = PowerupCardGetPanel::Build(layer);
     PowerupCardDetail::Build(layer);
 
@@ -193,10 +192,12 @@ void AddWindows(Node& layer) {
     RewardToastDisplayer::Instance().BuildNoticeColumn(layer);
 
     DungeonRealtimeData::Instance().Panel = RunEndPanel::Build(layer);
+    ServerManager::Instance().Leaderboard = LeaderboardPanel::Build(layer);
 
     ItemDetailModal::Instance().Panel = ItemDetailPanel::Build(layer);
 
     SettingManager::Instance().Panel = SettingsPanel::Build(layer);
+    ServerManager::Instance().GameData = GameDataPanel::Build(*SettingManager::Instance().Panel.GameDataSlot);
     SettingManager::Instance().LayoutEditor = HudLayoutEditor::Build(layer);
 }
 
