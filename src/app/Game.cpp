@@ -24,11 +24,13 @@ struct ServiceConfiguration {
 
 Engine::OnlineSettings OnlineSettingsFor(const GameOptions& options) {
     const auto configured = Engine::LoadConfig<ServiceConfiguration>("config/service.json");
-    return {
+    Engine::OnlineSettings settings{
         .DataFolder = options.DataFolder,
         .Address = options.ServiceAddress.empty() ? configured.Address : options.ServiceAddress,
         .OnDevice = Service::OnDevice(options.DataFolder),
     };
+    if (options.AdjustOnline) options.AdjustOnline(settings);
+    return settings;
 }
 
 void AddServices(Engine::Node& services, const GameOptions& options) {

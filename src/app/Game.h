@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Scene.h"
+
+namespace Engine {
+struct OnlineSettings;
+} // namespace Engine
 
 namespace MyScript {
 
@@ -17,6 +22,9 @@ struct GameOptions {
 
     /// Empty for the address in the configuration.
     std::string ServiceAddress;
+
+    /// Has the last word on how the service is reached, so that a test can stand between it and the game.
+    std::function<void(Engine::OnlineSettings&)> AdjustOnline;
 };
 
 /// The whole game, ready for its first frame. It needs no window: the host, the playtest tool or a test runs its scene.

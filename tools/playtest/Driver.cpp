@@ -47,7 +47,8 @@ void Driver::Start() {
     _game.emplace(MyScript::GameOptions{.DataFolder = DataFolder(),
                                         .Seed = _options.Seed,
                                         .FirstInput = _next,
-                                        .ServiceAddress = _options.ServiceAddress});
+                                        .ServiceAddress = _options.ServiceAddress,
+                                        .AdjustOnline = _options.AdjustOnline});
 }
 
 void Driver::Restart(const std::function<void()>& whileClosed) {

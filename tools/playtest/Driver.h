@@ -29,6 +29,7 @@ struct DriverOptions {
     /// The wall clock at the start. It then moves on with the frames.
     Engine::LocalTime Now = std::chrono::local_days{std::chrono::year{2026} / 3 / 15} + std::chrono::hours{10};
     std::string ServiceAddress;
+    std::function<void(Engine::OnlineSettings&)> AdjustOnline;
 };
 
 /// Plays the real game without a display or a sound device, sixty frames to the second and as fast as they run.

@@ -1,0 +1,141 @@
+#include "engine/online/OnlineServices.h"
+#include "game/core/save/SaveSystem.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/economy/CurrencyManager.h"
+#include "game/frontend/online/OnlineGame.h"
+#include "game/frontend/online/ServerManager.h"
+#include "service/ServiceProcess.h"
+
+namespace MyScript {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::ServiceResponse;
+using testing::ElementsAre;
+
+constexpr const char* Uploaded = "Cloud/Upload Data Success";
+constexpr const char* Downloaded = "Cloud/Download Data Success";
+constexpr const char* DownloadFailed = "Cloud/Download Data Failed";
+
+float Gold() {
+    return CurrencyManager::GetCurrency(CurrencyType::Gold);
+}
+
+void SetGold(float amount) {
+    CurrencyManager::SetCurrency(CurrencyType::Gold, amount);
+    SaveSystem::Save<CurrencyData>();
+}
+
+template <class T>
+bool Succeeds(OnlineGame& game, const Engine::Task<T>& call) {
+    game.Await([&] { return call.IsDone(); });
+    return call.Result().has_value();
+}
+
+void ClaimIds(const std::string& id) {
+    ServerManager::SetSaveData({.CloudID = id, .BackEndID = id});
+    SaveSystem::Save<ServerData>();
+}
+
+TEST(CloudCopy, FollowsTheAccountKeyAndNothingElse) {
+    const Engine::TemporaryFolder host, home, away;
+    const Service::ServiceProcess service(host.Path() / "service.sqlite");
+    std::map<std::string, std::string> progress;
+    std::string owner, ownersNode;
+    {
+        OnlineGame first({.DataFolder = home.Path(), .ServiceAddress = service.Address()});
+        SetGold(1234);
+        EXPECT_THAT(first.Upload(), ElementsAre(Uploaded));
+        progress = first.ProgressFiles();
+        owner = ServerManager::GetSaveData().CloudID;
+        ownersNode = ServerManager::Instance().GetDataPath();
+    }
+    {
+        OnlineGame stranger({.ServiceAddress = service.Address()});
+        stranger.Request(SignInType::Normal);
+        ClaimIds(owner);
+        EXPECT_THAT(stranger.Download(), ElementsAre("Cloud/Download Data Empty"));
+        EXPECT_THAT(stranger.Upload(), ElementsAre(Uploaded));
+
+        Engine::Cloud& cloud = Engine::OnlineServices::Instance().Cloud;
+        EXPECT_FALSE(Succeeds(stranger, cloud.GetValue(ownersNode)));
+        EXPECT_FALSE(Succeeds(stranger, cloud.UpdateChildren(ownersNode, {{"Currency Data", "{}"}})));
+    }
+
+    fs::copy(home.Path() / "Account Key", away.Path());
+    OnlineGame second({.DataFolder = away.Path(), .ServiceAddress = service.Address()});
+    EXPECT_THAT(second.Download(), ElementsAre(Downloaded));
+    EXPECT_EQ(Gold(), 1234);
+    second.Restart();
+    EXPECT_EQ(Gold(), 1234);
+    EXPECT_EQ(second.ProgressFiles(), progress);
+}
+
+TEST(CloudCopy, ADownloadEndsTheRunAndKeepsTheSignedInIds) {
+    OnlineGame game;
+    game.Request(SignInType::Normal);
+    const ServerData signedIn = ServerManager::GetSaveData();
+    ClaimIds("someone");
+    EXPECT_THAT(game.Upload(), ElementsAre(Uploaded));
+    ServerManager::SetSaveData(signedIn);
+
+    game.StartRun();
+    EXPECT_THAT(game.Download(), ElementsAre(Downloaded));
+    EXPECT_FALSE(DungeonGameManager::IsInDungeon());
+    EXPECT_EQ(ServerManager::Instance().GameData.GameDataSupportID->Content(), signedIn.CloudID);
+
+    game.Restart();
+    EXPECT_EQ(ServerManager::GetSaveData().CloudID, signedIn.CloudID);
+    EXPECT_EQ(ServerManager::GetSaveData().BackEndID, signedIn.BackEndID);
+}
+
+TEST(CloudCopy, AFailureLeavesTheLocalFilesAlone) {
+    const Engine::TemporaryFolder parent;
+    Interceptor service;
+    Playtest::DriverOptions options = service.Options();
+    options.DataFolder = parent.Path() / "data";
+    OnlineGame game(options);
+    SetGold(1);
+    EXPECT_THAT(game.Upload(), ElementsAre(Uploaded));
+    SetGold(2);
+    const auto progress = game.ProgressFiles();
+
+    const struct {
+        ServiceResponse Answer;
+        const char* Shown;
+    } downloads[] = {
+        {{ServiceResponse::NoAnswer, "timed out"}, DownloadFailed},
+        {{ServiceResponse::Ok, "garbage"}, DownloadFailed},
+        {{ServiceResponse::Ok, R"({"ok": true, "children": {"../x": "planted"}})"}, DownloadFailed},
+        {{ServiceResponse::Ok, R"({"ok": true, "children": {}})"}, "Cloud/Download Data Empty"},
+    };
+    for (const auto& [answer, shown] : downloads) {
+        service.Forge("/v1/cloud/read", answer);
+        EXPECT_THAT(game.Download(), ElementsAre(shown)) << answer.Body;
+    }
+    EXPECT_FALSE(fs::exists(parent.Path() / "x"));
+
+    // The node's ten good records come before the malformed one.
+    service.Clear();
+    const std::string node = ServerManager::Instance().GetDataPath();
+    ASSERT_TRUE(Succeeds(game, Engine::OnlineServices::Instance().Cloud.UpdateChildren(node, {{"Server Data", "{"}})));
+    EXPECT_THAT(game.Download(), ElementsAre(DownloadFailed));
+
+    service.Forge("/v1/cloud/update", {ServiceResponse::NoAnswer, "timed out"});
+    EXPECT_THAT(game.Upload(), ElementsAre("Cloud/Upload Data Failed"));
+    EXPECT_EQ(ServerManager::Instance().GameData.IsCloudConnectedText->Term(), "Server/Disconnected");
+
+    EXPECT_EQ(Gold(), 2);
+    EXPECT_EQ(game.ProgressFiles(), progress);
+}
+
+TEST(CloudCopy, AnIncompleteSaveIsNotUploaded) {
+    Interceptor service;
+    OnlineGame game(service.Options());
+    fs::remove(game.DataFolder() / "Quest Data");
+    EXPECT_THAT(game.Upload(), ElementsAre("Cloud/Upload Data Failed"));
+    EXPECT_THAT(service.Calls, testing::Not(testing::Contains("/v1/cloud/update")));
+}
+
+} // namespace
+} // namespace MyScript
