@@ -45,10 +45,14 @@ void ToastDisplayer::Trigger(const ItemBaseStatsSo& item, int level, enum Layout
 
 void ToastDisplayer::Trigger(int experience, int level, ExperienceRewardType type, enum LayoutPositionType layout,
                              bool isAnimatedText, float displayDuration) {
-    const std::string_view kind = type == ExperienceRewardType::Character ? "" : " Progression";
+    const std::string_view kind = type == ExperienceRewardType::Character ? "Run" : "Hero";
+    const auto line = [kind](std::string_view unit, int amount) {
+        return Localization::Translate(fmt::format("UI/Progression/Gain/{} {}", kind, unit),
+                                       {{"value", std::to_string(amount)}});
+    };
     std::string text;
-    if (level >= 1) text += fmt::format("+{}{} Lv\n", level, kind);
-    if (experience >= 1) text += fmt::format("+{}{} Exp", experience, kind);
+    if (level >= 1) text += line("Levels", level) + '\n';
+    if (experience >= 1) text += line("Experience", experience);
     if (!text.empty())
         Trigger(text, ExperienceManager::Instance().ExperienceSprite, false, layout, isAnimatedText, displayDuration);
 }

@@ -66,6 +66,10 @@ DifficultyPanel DifficultyPanel::Build(Node& parent) {
 void DifficultyPanel::ShowChoice(DifficultyType difficulty, bool isUnlocked, bool isSelected) const {
     const Choice& choice = DifficultyUIButtons.At(difficulty);
     choice.Button->IsInteractable = isUnlocked;
+
+    // A quiet card is not faded, which would let the wall show through it.
+    choice.Button->IsQuiet = !isUnlocked;
+    choice.Button->Skin.Fill = isUnlocked ? Theme::Card.Fill : Palette::Night;
     choice.Button->Skin.Edge = Palette::Ember;
     choice.Button->Skin.EdgeWidth = isSelected ? 4.0f : 0.0f;
     choice.Button->Layout.Offset.Y = isSelected ? -10.0f : 0.0f;
