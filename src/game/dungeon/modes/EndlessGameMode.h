@@ -72,8 +72,7 @@ private:
     void CountOut(Enemy& enemy);
     void Recount(bool mayEndFloor = true);
 
-    /// 0 until the first arena, so that no run counts as a record before one has been played.
-    int _floor = 0;
+    int _floor = 1;
     State _currentState = State::None;
     int _penaltyCounter = 0;
     float _penaltyTime = 0.0f;
