@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/Text.h"
+#include "game/core/services/TutorialManager.h"
+#include "game/items/ItemManager.h"
 
 namespace Playtest {
 
@@ -43,6 +45,21 @@ void CheckTerms(Problems& problems) {
     }
 }
 
+template <class Enum>
+void CheckTermOfEach(Problems& problems, const std::function<std::string(Enum)>& termOf) {
+    for (const Enum member : Members<Enum>()) {
+        if (member == Enum::None || Localization::HasTerm(termOf(member))) continue;
+        problems.insert(fmt::format("{}: there is no such term", termOf(member)));
+    }
+}
+
+/// These are translated before a widget gets them, so no screen would give them away as raw terms.
+void CheckBuiltTerms(Problems& problems) {
+    using namespace MyScript;
+    CheckTermOfEach<TutorialStateType>(problems, TutorialManager::GetDescriptionLocalizeTerm);
+    CheckTermOfEach<ItemType>(problems, ItemManager::GetItemTypeLocalizeText);
+}
+
 /// Both those that the game has named and those that merely lie in the folder.
 void CheckDrawings(Problems& problems) {
     const auto verify = [&](Sprite sprite) { Try(problems, [&] { Art::Verify(sprite); }); };
@@ -68,6 +85,7 @@ std::vector<std::string> FindAssetProblems() {
     // Clips and translations name drawings of their own, so they come first.
     CheckClips(problems);
     CheckTerms(problems);
+    CheckBuiltTerms(problems);
     CheckDrawings(problems);
     CheckSounds(problems);
     return {problems.begin(), problems.end()};

@@ -89,6 +89,31 @@ void VisitDifficulties(Driver& driver, Album& album) {
     album.Add("difficulty-endless");
 }
 
+void AwaitModal(Driver& driver) {
+    const Node& modals = *ModalManager::Instance().ModalContainerTransform;
+    if (!driver.RunUntil([&] { return !modals.Children().empty(); })) throw Failure("the service gave no answer");
+    driver.Run(0.5f);
+}
+
+void VisitLeaderboard(Driver& driver, Album& album) {
+    driver.Tap("LeaderboardButton");
+    AwaitModal(driver);
+    driver.Tap("InputField");
+    driver.Type("Đức Anh");
+    album.Add("player-name");
+    driver.Tap("SubmitButton");
+    album.Add("player-name-confirm");
+    driver.Tap("FirstButton");
+    AwaitModal(driver);
+    AddModal(driver, album, "player-name-set");
+
+    driver.Tap("LeaderboardButton");
+    AwaitModal(driver);
+    AddModal(driver, album, "leaderboard-updated");
+    album.Add("leaderboard");
+    driver.Tap("LeaderboardObj/CloseButton");
+}
+
 void VisitBuffs(Driver& driver, Album& album) {
     driver.Tap("RangeBuff/CostButtonReference");
     album.Add("buffs");
@@ -133,6 +158,7 @@ void TourMenu(Driver& driver, Album& album) {
     album.Add("difficulty");
     UseTestPage(driver, album);
     VisitDifficulties(driver, album);
+    VisitLeaderboard(driver, album);
     driver.Tap("MenuNextButton");
     VisitBuffs(driver, album);
     driver.Tap("MenuNextButton");
@@ -160,10 +186,8 @@ void TourModals(Driver& driver, Album& album) {
     constexpr std::string_view Title = "Powerup/Powerup Card/Title";
     constexpr std::string_view Body = "Powerup/Powerup Card/Hint";
     add("modal-error", ModalManager::CreateErrorModal(ErrorType::NotEnoughResources));
-    add("modal-confirm", ModalManager::CreateConfirmModal(Title, Body, "General/Yes", "General/No", {}));
     add("modal-buttons",
         ModalManager::CreateTextButtonModal(Title, Body, "General/Close", "", {}, {}, true, true, false, false));
-    add("modal-input", ModalManager::CreateInputModal(Title, Body, {}));
     add("modal-powerup", ModalManager::CreatePowerupModal(PowerupType::RiskyPlay, 1));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
