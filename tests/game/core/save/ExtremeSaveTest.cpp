@@ -1,11 +1,10 @@
 #include <regex>
 
 #include "engine/storage/UserFile.h"
-#include "game/TestGame.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/dungeon/TestDungeon.h"
 #include "game/frontend/SettingManager.h"
 #include "game/progression/quests/QuestAchievementManager.h"
-#include "playtest/bot/Bot.h"
 
 namespace MyScript {
 namespace {
@@ -30,16 +29,14 @@ std::string WithExtremes(SaveDataType type, std::string text, const Extremes& ex
 
 class ExtremeSave : public testing::TestWithParam<Extremes> {};
 
-TEST_P(ExtremeSave, IsLoadedClaimedAndPlayedWithoutACrashOrAHang) {
-    TestGame game;
+TEST_P(ExtremeSave, IsClaimedPlayedAndSavedAgain) {
+    TestDungeon game;
     game.Restart([&] {
         for (const SaveDataType type : Engine::Members<SaveDataType>()) {
             const auto file = game.DataFolder() / SaveSystem::GetKey(type);
             Engine::ReplaceFile(file, WithExtremes(type, Engine::ReadFile(file).value(), GetParam()));
         }
     });
-    for (const auto& file : std::filesystem::directory_iterator(game.DataFolder()))
-        ASSERT_NE(file.path().extension(), ".damaged") << file;
 
     const auto& toggles = SettingManager::Instance().Panel.GameplayToggles;
     toggles.At(SettingGameplayType::ContinuouslyClaimAchievementRewards)->SetOn(true);
@@ -50,8 +47,11 @@ TEST_P(ExtremeSave, IsLoadedClaimedAndPlayedWithoutACrashOrAHang) {
     }
 
     game.StartRun();
-    Playtest::Bot(game).Play(20.0);
+    game.Enter(game.Room(DungeonRoomType::NormalEnemy));
+    game.Run(10.0f);
     game.Restart();
+    for (const auto& file : std::filesystem::directory_iterator(game.DataFolder()))
+        EXPECT_NE(file.path().extension(), ".damaged") << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtremeSave,
