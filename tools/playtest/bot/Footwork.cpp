@@ -32,7 +32,10 @@ constexpr float TurnCost = 0.06f;
 constexpr float HarmToDash = 0.55f;
 constexpr float ChanceToDash = 0.4f;
 
-constexpr float ThumbWobbleDegrees = 6.0f;
+// A player minds only the nearest few dangers, and every two seconds or so keeps its thumb where it is for a moment.
+constexpr std::size_t DangersInMind = 5;
+constexpr float ChanceToLapse = 0.05f;
+constexpr float ThumbWobbleDegrees = 10.0f;
 
 const Player& Hero() {
     return *GetManager::Player();
@@ -45,12 +48,8 @@ Vec2 DirectionNumber(int number) {
 } // namespace
 
 void Footwork::Move(Vec2 wish, float caution) {
-    const Vec2 position = Hero().GetPosition();
-    const float reach = Hero().GetMyCharacterMovement().WalkSpeed * Foresight + SafeGap;
-    _dangers = _eyes.Look(position);
-    std::erase_if(_dangers, [&](const Danger& danger) {
-        return danger.DistanceTo(position, 0.0f) > reach + danger.Velocity.Length() * Foresight;
-    });
+    Notice();
+    if (IsDistracted()) return;
 
     Option best{.Direction = wish.Normalized()};
     if (!_dangers.empty() && caution > 0.0f) {
@@ -64,6 +63,23 @@ void Footwork::Move(Vec2 wish, float caution) {
     _heading = dashes ? SafestDash() : best.Direction;
     _thumbs.Steer(_heading.Rotated(_random.Range(-ThumbWobbleDegrees, ThumbWobbleDegrees)));
     if (dashes) _thumbs.Dash();
+}
+
+void Footwork::Notice() {
+    const Vec2 position = Hero().GetPosition();
+    const float reach = Hero().GetMyCharacterMovement().WalkSpeed * Foresight + SafeGap;
+    _dangers = _eyes.Look(position);
+    std::erase_if(_dangers, [&](const Danger& danger) {
+        return danger.DistanceTo(position, 0.0f) > reach + danger.Velocity.Length() * Foresight;
+    });
+    std::ranges::stable_sort(_dangers, {}, [&](const Danger& danger) { return danger.DistanceTo(position, 0.0f); });
+    if (_dangers.size() > DangersInMind) _dangers.resize(DangersInMind);
+}
+
+bool Footwork::IsDistracted() {
+    if (_distractedLooks > 0) return --_distractedLooks > 0;
+    if (!_dangers.empty() && _random.Value() < ChanceToLapse) _distractedLooks = _random.Range(3, 8);
+    return _distractedLooks > 0;
 }
 
 Footwork::Option Footwork::Weigh(Vec2 direction, Vec2 wish, float caution) const {

@@ -22,6 +22,8 @@ private:
         float Cost = 0.0f;
     };
 
+    void Notice();
+    bool IsDistracted();
     Option Weigh(Engine::Vec2 direction, Engine::Vec2 wish, float caution) const;
     float HarmAt(Engine::Vec2 point, float seconds) const;
     Engine::Vec2 SafestDash() const;
@@ -32,6 +34,7 @@ private:
     Eyes _eyes;
     std::vector<Danger> _dangers;
     Engine::Vec2 _heading;
+    int _distractedLooks = 0;
 };
 
 } // namespace Playtest
