@@ -2,6 +2,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerHealth.h"
 #include "game/core/GetManager.h"
+#include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/items/ItemManager.h"
@@ -81,6 +82,8 @@ TEST(Bot, ClosesWhatOthersOpenedAndSellsFromAFullBagInTheArena) {
     EXPECT_LT(CurrencyManager::GetCurrency(CurrencyType::Bronze), 1000.0f);
 
     for (const char* button : {"SettingButton", "QuestAchievementButton", "InventoryButton", "MinimapButton"}) {
+        if (!UIManager::Instance().MenuButtonsContainer->IsActiveSelf()) game.Tap("MenuButton");
+        game.Run(0.3f);
         game.Tap(button);
         const int kills = bot.Score().Kills;
         ASSERT_TRUE(PlaysUntil(bot, [&] { return bot.Score().Kills > kills && !Panels::IsAskingToChoose(); }))
