@@ -65,6 +65,18 @@ const InventoryItem& LeastWanted() {
     return *std::ranges::min(spare.empty() ? OwnedGear() : spare, {}, worth).Owned;
 }
 
+int FreeSlots() {
+    return InventoryStats::CurrentMaxInventorySlot() - InventoryStats::CurrentInventorySlot();
+}
+
+/// What is left after the sale that one more purchase would force. Without it a full bag buys only to sell again.
+std::vector<Gear> GearKeptAfterBuying() {
+    std::vector<Gear> gear = OwnedGear();
+    if (FreeSlots() <= SlotsKeptFree)
+        std::erase_if(gear, [sold = &LeastWanted()](const Gear& piece) { return piece.Owned == sold; });
+    return gear;
+}
+
 } // namespace
 
 bool Shopper::Dress() {
@@ -92,8 +104,7 @@ bool Shopper::Trade() {
 }
 
 bool Shopper::Sell() {
-    if (InventoryStats::CurrentMaxInventorySlot() - InventoryStats::CurrentInventorySlot() >= SlotsKeptFree)
-        return false;
+    if (FreeSlots() >= SlotsKeptFree) return false;
 
     const InventoryItem& item = LeastWanted();
     if (ItemDetailModal::CurrentSelectedInventoryItem() == &item) {
@@ -112,7 +123,7 @@ bool Shopper::Buy() {
     const ShopItem* best = nullptr;
     float bestWorth = Taste::WorthOf(Taste::BestOutfit(OwnedGear())) + SmallestGain;
     for (const auto& row : ShopManager::Instance().ShopItems()) {
-        std::vector<Gear> choice = OwnedGear();
+        std::vector<Gear> choice = GearKeptAfterBuying();
         choice.push_back({&row->ItemBaseStatsSo, row->Level});
         const float worth = Taste::WorthOf(Taste::BestOutfit(choice));
         if (worth > bestWorth && ShopManager::CanPay(row->Price()))
