@@ -1,5 +1,7 @@
 #include "engine/render/Art.h"
 
+#include <optional>
+
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
