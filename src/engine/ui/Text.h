@@ -23,6 +23,14 @@ struct LabelStyle {
     /// Shows tags as they are written, for anything that a player or a server typed.
     bool IsLiteral = false;
 
+    // Above the variations, since a constant expression may only call what is already defined.
+    template <class T>
+    constexpr LabelStyle With(T LabelStyle::*field, T value) const {
+        LabelStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     // Variations: Theme::Body.Centred().In(Palette::Gold)
     constexpr LabelStyle Sized(float size) const { return With(&LabelStyle::Size, size); }
     constexpr LabelStyle In(Engine::Color color) const { return With(&LabelStyle::Color, color); }
@@ -33,13 +41,6 @@ struct LabelStyle {
     constexpr LabelStyle OneLine() const { return With(&LabelStyle::Wraps, false); }
     constexpr LabelStyle Wrapped() const { return With(&LabelStyle::Wraps, true); }
     constexpr LabelStyle Literal() const { return With(&LabelStyle::IsLiteral, true); }
-
-    template <class T>
-    constexpr LabelStyle With(T LabelStyle::*field, T value) const {
-        LabelStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 /// Words on the canvas, with the tags of `RichText`. It shows either what it was given or the translation of a term,
