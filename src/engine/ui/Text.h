@@ -37,9 +37,7 @@ struct LabelStyle {
     constexpr LabelStyle Left() const { return With(&LabelStyle::Align, Align::Start); }
     constexpr LabelStyle Centred() const { return With(&LabelStyle::Align, Align::Centre); }
     constexpr LabelStyle Right() const { return With(&LabelStyle::Align, Align::End); }
-    constexpr LabelStyle Outlined(float width = 3.0f) const { return With(&LabelStyle::Outline, width); }
     constexpr LabelStyle OneLine() const { return With(&LabelStyle::Wraps, false); }
-    constexpr LabelStyle Wrapped() const { return With(&LabelStyle::Wraps, true); }
     constexpr LabelStyle Literal() const { return With(&LabelStyle::IsLiteral, true); }
 };
 
