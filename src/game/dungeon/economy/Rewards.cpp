@@ -83,6 +83,8 @@ void ItemRewardsStats::GetReward(bool shouldShowToast, ItemSourceType itemSource
                                           : ItemManager::GetRandomItemStatsSo(entry.Type);
         const int level = std::max(1, entry.IsRandomLevel ? ItemManager::GetRandomItemLevel() : entry.Level);
         const bool wasAdded = static_cast<bool>(Inventory::AddItem(item, itemSourceType, level));
+
+        // A full inventory says so itself, and an item that was refused is not announced as won.
         if (wasAdded && shouldShowToast) Events::ToastDisplayer::Trigger(item, level, ToastColumn, false, ToastSeconds);
     }
 }
