@@ -94,7 +94,8 @@ std::vector<std::string> FindLostProgress(const std::filesystem::path& folder,
 
     for (const SaveDataType type : Engine::Members<SaveDataType>()) {
         if (!Engine::Contains(filesBefore, SaveSystem::GetKey(type)))
-            lost.push_back(fmt::format("\"{}\" was gone, so it started again from its default", SaveSystem::GetKey(type)));
+            lost.push_back(
+                fmt::format("\"{}\" was gone, so it started again from its default", SaveSystem::GetKey(type)));
     }
     const LastingFigures now = CurrentLastingFigures();
     for (const auto& [name, value] : *earlier) {
