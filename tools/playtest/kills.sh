@@ -26,12 +26,12 @@ while (($#)); do
 done
 
 work=$(mktemp -d)
-victim= player= xvfb=
+victim= player= xvfb= lost=
 finish() {
     [[ -z $victim ]] || kill -KILL "$victim" 2>/dev/null || true
     [[ -z $player ]] || kill -TERM "$player" 2>/dev/null || true
     [[ -z $xvfb ]] || kill -TERM "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
+    if [[ -n $lost ]]; then echo "kills.sh: the data folder is kept in $folder, and the last figures in $figures" >&2; else rm -rf "$work"; fi
 }
 trap finish EXIT
 folder=${folder:-$work/saves}
@@ -105,6 +105,7 @@ check() {
     if ! report=$("${playtest[@]}" records --data-dir "$folder" --figures "$figures" --now "$(now)" 2>&1); then
         echo "kills.sh: after kill $1 (of the $2, seed $seed):" >&2
         echo "$report" >&2
+        lost=yes
         exit 1
     fi
     cut_short=$((cut_short + $(grep -c "cut short" <<<"$report" || true)))
