@@ -31,7 +31,11 @@ finish() {
     [[ -z $victim ]] || kill -KILL "$victim" 2>/dev/null || true
     [[ -z $player ]] || kill -TERM "$player" 2>/dev/null || true
     [[ -z $xvfb ]] || kill -TERM "$xvfb" 2>/dev/null || true
-    if [[ -n $lost ]]; then echo "kills.sh: the data folder is kept in $folder, and the last figures in $figures" >&2; else rm -rf "$work"; fi
+    if [[ -z $lost ]]; then
+        rm -rf "$work"
+    else
+        echo "kills.sh: the data folder is kept in $folder, and the last figures in $figures" >&2
+    fi
 }
 trap finish EXIT
 folder=${folder:-$work/saves}
