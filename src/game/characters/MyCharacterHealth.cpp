@@ -7,6 +7,7 @@
 #include "game/core/effects/EffectManager.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/damage/DamageManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 
@@ -90,6 +91,11 @@ bool MyCharacterHealth::TriggerDamage(DamageStats& damageStats) {
     // An endless floor only ends with its last enemy, so none may linger there at no health.
     if (DifficultyManager::IsEndlessMode() && CurrentHealth <= 0.0f) Kill();
     return false;
+}
+
+void MyCharacterHealth::HandlePowerupRiskyPlay(DamageStats& damageStats) {
+    if (const auto extra = PowerupManager::GetHeldPowerupStatValue(PowerupType::RiskyPlay))
+        damageStats.FinalDamage += *extra * damageStats.FinalDamage / 100.0f;
 }
 
 bool MyCharacterHealth::HasInvulnerableEffect() const {

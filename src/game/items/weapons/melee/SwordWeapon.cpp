@@ -27,9 +27,8 @@ void SwordWeapon::OnDisable() {
 }
 
 void SwordWeapon::OnArrival() {
-    const bool isFullCircle =
-        PowerupManager::IsPowerupAvailable(GreaterSword) &&
-        Engine::Random::Shared().Value() < PowerupManager::GetCustomPowerupStatValue(GreaterSword, 0);
+    const auto chance = PowerupManager::GetHeldPowerupStatValue(GreaterSword);
+    const bool isFullCircle = chance && Engine::Random::Shared().Value() < *chance;
     _attackAnimationParameter = isFullCircle ? Slash360 : Slash180;
     MeleeWeapon::OnArrival();
 }
