@@ -95,7 +95,7 @@ bool MyCharacterHealth::TriggerDamage(DamageStats& damageStats) {
 
 void MyCharacterHealth::HandlePowerupRiskyPlay(DamageStats& damageStats) {
     if (const auto extra = PowerupManager::GetHeldPowerupStatValue(PowerupType::RiskyPlay))
-        damageStats.FinalDamage += *extra * damageStats.FinalDamage / 100.0f;
+        damageStats.FinalDamage = AddPercentage(damageStats.FinalDamage, *extra);
 }
 
 bool MyCharacterHealth::HasInvulnerableEffect() const {
@@ -124,7 +124,7 @@ void MyCharacterHealth::HandleLifeSteal(const DamageStats& damageStats) {
 
     float amount = damageStats.FinalDamage * damageStats.DealerLifeSteal / 100.0f;
     if (damageStats.TargetType == TargetType::Enemy)
-        amount += amount * OtherBuffStats::Get(OtherBuffStatType::LifeStealEffective) / 100.0f;
+        amount = AddPercentage(amount, OtherBuffStats::Get(OtherBuffStatType::LifeStealEffective));
     if (auto* dealer = dealerNode->Find<IDamageable>())
         dealer->Heal(amount, dealerNode, false, HealingSourceType::LifeSteal);
 }

@@ -13,6 +13,7 @@
 #include "game/dungeon/rooms/DungeonRoomManager.h"
 #include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/damage/DamageStats.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 namespace {
@@ -87,7 +88,7 @@ void EnemyHealth::GiveReward() const {
 // the Witch's bonuses.
 void EnemyHealth::Damage(DamageStats& damageStats) {
     HandlePowerupRiskyPlay(damageStats);
-    damageStats.FinalDamage += damageStats.FinalDamage * WitchBonus(damageStats.DealerTransform) / 100.0f;
+    damageStats.FinalDamage = AddPercentage(damageStats.FinalDamage, WitchBonus(damageStats.DealerTransform));
 
     TriggerDamage(damageStats);
     MyCharacterHealth::Damage(damageStats);

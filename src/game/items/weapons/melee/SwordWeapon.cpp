@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/progression/experience/CharacterProgressionManager.h"
 #include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 namespace {
@@ -18,7 +19,7 @@ SwordWeapon::SwordWeapon(Node& node, const WeaponTemplateSo& form) : MeleeWeapon
 float SwordWeapon::GetInitialDamage() const {
     const float damage = MeleeWeapon::GetInitialDamage();
     if (!IsPowerupGreaterSword()) return damage;
-    return damage + damage * PowerupManager::GetCustomPowerupStatValue(GreaterSword, 1) / 100.0f;
+    return AddPercentage(damage, PowerupManager::GetCustomPowerupStatValue(GreaterSword, 1));
 }
 
 void SwordWeapon::OnDisable() {
