@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/Text.h"
+#include "game/config/items/ItemBaseStatsSo.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/items/ItemManager.h"
 
@@ -53,11 +54,13 @@ void CheckTermOfEach(Problems& problems, const std::function<std::string(Enum)>&
     }
 }
 
-/// These are translated before a widget gets them, so no screen would give them away as raw terms.
+/// These are translated before a widget gets them, or reach one only when the player opens something, so the texts of
+/// the first menu do not give them away as raw terms.
 void CheckBuiltTerms(Problems& problems) {
     using namespace MyScript;
     CheckTermOfEach<TutorialStateType>(problems, TutorialManager::GetDescriptionLocalizeTerm);
     CheckTermOfEach<ItemType>(problems, ItemManager::GetItemTypeLocalizeText);
+    CheckTermOfEach<ItemName>(problems, [](ItemName item) { return ItemManager::GetItemStatsSo(item).NameTerm(); });
 }
 
 /// Both those that the game has named and those that merely lie in the folder.
