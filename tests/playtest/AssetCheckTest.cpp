@@ -38,10 +38,13 @@ private:
     Engine::TemporaryFolder _copy;
 };
 
-TEST(AssetCheck, NamesAnItemThatHasNoName) {
-    const AssetsWithoutTerm assets("Item/Name/IronVest");
-    MyScript::TestGame game;
-    EXPECT_THAT(FindAssetProblems(), Contains("Item/Name/IronVest: there is no such term"));
+/// Texts that no widget of the first menu shows.
+TEST(AssetCheck, NamesATermThatOnlyARunWouldShow) {
+    for (const std::string_view term : {"Item/Name/IronVest", "Item/Rarity/Rare", "Powerup/Description/RiskyPlay"}) {
+        const AssetsWithoutTerm assets(term);
+        MyScript::TestGame game;
+        EXPECT_THAT(FindAssetProblems(), Contains(fmt::format("{}: there is no such term", term)));
+    }
 }
 
 } // namespace

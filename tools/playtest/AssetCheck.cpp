@@ -10,8 +10,10 @@
 #include "engine/storage/Config.h"
 #include "engine/ui/Text.h"
 #include "game/config/items/ItemBaseStatsSo.h"
+#include "game/core/GetManager.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/items/ItemManager.h"
+#include "game/progression/powerups/PowerupManager.h"
 
 namespace Playtest {
 
@@ -46,11 +48,16 @@ void CheckTerms(Problems& problems) {
     }
 }
 
+/// A member named `None`, or one whose term is empty, needs none.
 template <class Enum>
 void CheckTermOfEach(Problems& problems, const std::function<std::string(Enum)>& termOf) {
     for (const Enum member : Members<Enum>()) {
-        if (member == Enum::None || Localization::HasTerm(termOf(member))) continue;
-        problems.insert(fmt::format("{}: there is no such term", termOf(member)));
+        if constexpr (requires { Enum::None; }) {
+            if (member == Enum::None) continue;
+        }
+        const std::string term = termOf(member);
+        if (!term.empty() && !Localization::HasTerm(term))
+            problems.insert(fmt::format("{}: there is no such term", term));
     }
 }
 
@@ -61,6 +68,11 @@ void CheckBuiltTerms(Problems& problems) {
     CheckTermOfEach<TutorialStateType>(problems, TutorialManager::GetDescriptionLocalizeTerm);
     CheckTermOfEach<ItemType>(problems, ItemManager::GetItemTypeLocalizeText);
     CheckTermOfEach<ItemName>(problems, [](ItemName item) { return ItemManager::GetItemStatsSo(item).NameTerm(); });
+    CheckTermOfEach<RarityType>(problems, GetManager::RarityTerm);
+    CheckTermOfEach<PowerupType>(problems, [](PowerupType type) {
+        const bool hasNumbers = !PowerupManager::BaseStats(type).CustomStats.empty();
+        return hasNumbers ? PowerupManager::GetDescriptionLocalizeText(type) : std::string();
+    });
 }
 
 /// Both those that the game has named and those that merely lie in the folder.
