@@ -47,7 +47,8 @@ int DifficultyBonus(CurrencyType type, CurrencySourceType source, int rank) {
 
 float WithBonuses(float amount, CurrencyType type, CurrencySourceType source, int rank) {
     amount += static_cast<float>(DifficultyBonus(type, source, rank));
-    if (type == CurrencyType::Bronze) amount += amount * OtherBuffStats::Get(OtherBuffStatType::BronzeBonus) / 100.0f;
+    if (type == CurrencyType::Bronze)
+        amount = AddPercentage(amount, OtherBuffStats::Get(OtherBuffStatType::BronzeBonus));
     if (source == CurrencySourceType::Chest && type != CurrencyType::Diamond)
         amount *= DifficultyManager::GetCurrentDifficultyStats().ChestCurrencyRewardMultiplier;
     return amount;
