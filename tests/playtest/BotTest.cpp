@@ -39,6 +39,8 @@ TEST(Bot, ClearsAllFourFloorsWhenInvulnerable) {
     EXPECT_THAT(bot.Score().ToJson(bot.Outcome(), 1.0), testing::StartsWith(R"({"outcome": "cleared", "floor": 4,)"));
     EXPECT_EQ(bot.Score().Bosses, 4);
     EXPECT_GE(bot.Score().Chests, 4);
+    EXPECT_GT(bot.Score().FirstShopCheapest.value_or(0), 0) << "the merchant's stock was never seen";
+    EXPECT_TRUE(bot.Score().FirstShopBronze);
     EXPECT_GT(Inventory::EquippedItems().size(), startingItems);
 }
 
