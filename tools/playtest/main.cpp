@@ -121,6 +121,7 @@ void AddRunOptions(CLI::App& command, RunOptions& run) {
     AddChoice(command, "--difficulty", run.Difficulty, "Normal unless given; it is unlocked if need be");
     command.add_flag("--invulnerable", run.Bot.IsInvulnerable, "Nothing hurts the hero");
     command.add_flag("!--no-revive", run.Bot.Revives, "The first death ends the run");
+    command.add_flag("--stand-still", run.Bot.StandsStill, "Walk into each fight, then neither move nor dash");
     command.add_option("--max-minutes", run.MaxMinutes, "Of game time; 90 unless given")->check(CLI::PositiveNumber);
     command.add_option("--screenshot", run.Screenshot, "Save the last frame as this PNG file");
 }
