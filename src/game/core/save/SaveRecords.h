@@ -306,6 +306,12 @@ struct ServerData {
     }
 };
 
+/// Every record, in the order of `SaveDataType`, as the arguments of a template.
+template <template <class...> class List>
+using EachSaveRecord =
+    List<CurrencyData, PermanentBuffData, SettingData, StatisticData, DifficultyData, CharacterExperienceData,
+         QuestData, AchievementData, PowerupCardData, TimedEventData, ServerData>;
+
 /// Whether only the record's owner knows all that a new player starts with.
 template <class Record>
 inline constexpr bool HasOwnersDefault = std::is_same_v<Record, PermanentBuffData> ||
