@@ -34,7 +34,10 @@ void WriteSeeds(const fs::path& folder) {
 /// A name that is not there is an error, so that a moved folder of old crashes cannot pass unnoticed.
 int ReplayFiles(const fs::path& named) {
     if (!fs::exists(named)) throw std::runtime_error(fmt::format("there is no {}", named.string()));
-    if (!fs::is_directory(named)) return Run(ReadWhole(named)), 1;
+    if (!fs::is_directory(named)) {
+        Run(ReadWhole(named));
+        return 1;
+    }
 
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(named)) {
@@ -48,7 +51,10 @@ int ReplayFiles(const fs::path& named) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        if (arguments.size() == 2 && arguments[0] == "--write-seeds") return WriteSeeds(arguments[1]), 0;
+        if (arguments.size() == 2 && arguments[0] == "--write-seeds") {
+            WriteSeeds(arguments[1]);
+            return 0;
+        }
 
         const std::vector<std::string> seeds = Fuzz::Seeds();
         for (const std::string& seed : seeds) Run(seed);

@@ -11,15 +11,23 @@ namespace {
 
 using namespace MyScript;
 
+template <class Record>
+struct Reading {
+    Record Value;
+    std::string Written;
+};
+
 /// Absent when the text does not hold the record, or is refused as the game would refuse it.
 template <class Record>
-std::optional<std::string> Rewritten(std::string_view text) {
+std::optional<Reading<Record>> ReadAndWrite(std::string_view text) {
     const std::string key = SaveSystem::GetKey(Record::DataType);
     const std::string tag = SaveSystem::GetTag(Record::DataType);
     try {
         const SaveReader file(text, key);
         if (!file.HasKey()) return std::nullopt;
-        return SaveWriter::FileText(key, tag, file.Read(tag, Record{}), file.OtherKeys());
+        Record record = file.Read(tag, Record{});
+        std::string written = SaveWriter::FileText(key, tag, record, file.OtherKeys());
+        return Reading<Record>{std::move(record), std::move(written)};
     } catch (const SaveFormatError&) {
         return std::nullopt;
     }
@@ -27,11 +35,13 @@ std::optional<std::string> Rewritten(std::string_view text) {
 
 template <class Record>
 void ReadWriteAndReadBack(std::string_view text) {
-    const std::optional<std::string> written = Rewritten<Record>(text);
-    if (!written) return;
-    const std::optional<std::string> again = Rewritten<Record>(*written);
-    if (!again) Fuzz::Fail("the written record is refused:\n" + *written);
-    if (*again != *written) Fuzz::Fail("the record changed on reading it back:\n" + *written + "\n\n" + *again);
+    const auto first = ReadAndWrite<Record>(text);
+    if (!first) return;
+    const auto second = ReadAndWrite<Record>(first->Written);
+    if (!second) Fuzz::Fail("the written record is refused:\n" + first->Written);
+    if (!(second->Value == first->Value)) Fuzz::Fail("the record reads back otherwise:\n" + first->Written);
+    if (second->Written != first->Written)
+        Fuzz::Fail("the record is written otherwise:\n" + first->Written + "\n\n" + second->Written);
 }
 
 template <class... Records>
@@ -44,22 +54,13 @@ struct EachRecord {
     }
 };
 
-/// Texts that a player or a server typed, with every mark that the writer has to escape.
-std::string NamedRecord() {
-    ServerData server{.CloudID = "c/1", .BackEndID = "b\\2", .PlayerName = "\u201cLy\"ra\u201d\t\n"};
-    server.EndlessGameModeEntries = {{.Rank = 1, .PlayerName = "\u0110\u1ee9c", .Score = 12}, {}};
-    const SaveDataType type = ServerData::DataType;
-    return SaveWriter::FileText(SaveSystem::GetKey(type), SaveSystem::GetTag(type), server);
-}
-
 } // namespace
 
 namespace Fuzz {
 
+/// Real files, among them one whose strings hold every mark that is escaped, are in tests/saves.
 std::vector<std::string> Seeds() {
-    std::vector<std::string> seeds = EachSaveRecord<EachRecord>::NewRecords();
-    seeds.push_back(NamedRecord());
-    return seeds;
+    return EachSaveRecord<EachRecord>::NewRecords();
 }
 
 } // namespace Fuzz
