@@ -6,7 +6,8 @@
 #include "game/core/save/SaveWriter.h"
 
 // The input is a whole file, read as each record whose key it holds. Whatever the reader takes, the writer must turn
-// into a text that reads back and is then written the same, since that text is what the next start of the game reads.
+// into a text that reads back to the same record and is then written the same, since that text is what the next start
+// of the game reads.
 namespace {
 
 using namespace MyScript;
@@ -39,7 +40,7 @@ void ReadWriteAndReadBack(std::string_view text) {
     if (!first) return;
     const auto second = ReadAndWrite<Record>(first->Written);
     if (!second) Fuzz::Fail("the written record is refused:\n" + first->Written);
-    if (!(second->Value == first->Value)) Fuzz::Fail("the record reads back otherwise:\n" + first->Written);
+    if (second->Value != first->Value) Fuzz::Fail("the record reads back otherwise:\n" + first->Written);
     if (second->Written != first->Written)
         Fuzz::Fail("the record is written otherwise:\n" + first->Written + "\n\n" + second->Written);
 }

@@ -9,6 +9,7 @@
 // What is kept between runs. `Fields` names a record's fields in the order of its file, for reading and writing alike.
 // A new record holds what a new player starts with; to build one row by row, say so: QuestData{.Stats = {}}.
 // A loaded row may name an enumeration member that does not exist, and its owner skips such a row.
+// Records and rows compare field by field, so that what a written file reads back to can be checked.
 
 namespace MyScript {
 
