@@ -1,5 +1,6 @@
 option(EMBERDELVE_WARNINGS_AS_ERRORS "Fail the build on any warning" OFF)
 option(EMBERDELVE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(EMBERDELVE_FUZZ "Also build the fuzz targets for libFuzzer, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,8 +30,13 @@ if(EMBERDELVE_WARNINGS_AS_ERRORS)
 endif()
 
 add_library(sanitizers INTERFACE)
-if(EMBERDELVE_SANITIZE)
+if(EMBERDELVE_SANITIZE OR EMBERDELVE_FUZZ)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(EMBERDELVE_FUZZ)
+        # Coverage for the fuzzer's guidance; its main is linked into the fuzz targets alone. Clang 14 cannot emit the
+        # check of indirect calls' types beside that coverage in inline functions.
+        list(APPEND flags -fsanitize=fuzzer-no-link -fno-sanitize=function)
+    endif()
     target_compile_options(sanitizers INTERFACE ${flags})
     target_link_options(sanitizers INTERFACE ${flags})
     target_sources(sanitizers INTERFACE

@@ -86,7 +86,8 @@ void InputTranslator::Touch(Phase phase, const SDL_Event& event, FrameInput& fra
 
 int InputTranslator::FreeFinger() const {
     int finger = MouseFinger + 1;
-    while (Contains(_fingers | std::views::values, finger)) ++finger;
+    const auto isTaken = [&](const auto& entry) { return entry.second == finger; };
+    while (std::ranges::any_of(_fingers, isTaken)) ++finger;
     return finger;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
+#include "engine/storage/UserFile.h"
 #include "engine/ui/Canvas.h"
 #include "game/TestGame.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/GameManager.h"
-#include "game/core/save/SaveRecords.h"
+#include "game/core/save/SaveSystem.h"
+#include "game/core/save/SaveWriter.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/SettingManager.h"
@@ -85,6 +87,25 @@ TEST(Settings, AMovedAndResizedHudStaysSoUntilItIsReset) {
     game.Tap("AdjustUIResetButton");
     EXPECT_EQ(dash().Layout.Offset, home);
     EXPECT_EQ(dash().GetNode().LocalScale().X, 1.0f);
+}
+
+TEST(Settings, AHudPanelSavedFarOffTheScreenComesBackOntoIt) {
+    TestGame game;
+    using enum HudElementType;
+    game.Restart([&] {
+        SettingData settings{
+            .UIPositions = {{StationaryMovementJoystick, {1e6f, -1e6f}}, {DashButton, {-3e38f, 3e38f}}}};
+        const std::string key = SaveSystem::GetKey(SaveDataType::Setting);
+        Engine::ReplaceFile(game.DataFolder() / key,
+                            SaveWriter::FileText(key, SaveSystem::GetTag(SaveDataType::Setting), settings));
+    });
+    game.StartRun();
+
+    // At worst a panel's centre is on an edge.
+    const Engine::Rect canvas{Vec2{-1, -1}, Engine::Canvas::Size() + Vec2{1, 1}};
+    const HudPanel& hud = PlayerReference::Instance().Panel;
+    for (const Engine::Widget* panel : {&*hud.StationaryMovementJoystickObj, &*hud.DashButtonObj})
+        EXPECT_TRUE(canvas.Contains(panel->Bounds().Centre())) << panel->GetNode().Name();
 }
 
 } // namespace

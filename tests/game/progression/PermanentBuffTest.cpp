@@ -65,13 +65,15 @@ TEST(PermanentBuffs, TheResetNeedsItsFeeFirstAndThenRefundsEverything) {
     EXPECT_EQ(Buffs::GetLevel(Range), 0);
 }
 
-TEST(PermanentBuffs, LoadedLevelsAreTakenAsTheyAreAndSumsSaturate) {
+TEST(PermanentBuffs, LoadedLevelsStopAtTheLastAndSumsSaturate) {
     constexpr int Most = std::numeric_limits<int>::max();
     ProgressionGame game;
     SetPrices();
+    Buffs::Instance().StatsSo.BaseCharacterBuffStats.At(CharacterStatType::Armor).MaxLv = 0;
     Buffs::SetSaveData({.WeaponStats = {{static_cast<WeaponStatType>(3), 9}, {Range, Most}},
                         .CharacterStats = {{CharacterStatType::Armor, Most}}});
 
+    EXPECT_EQ(Buffs::GetLevel(Range), 5);
     EXPECT_EQ(Buffs::CanUpgrade(Range), ErrorType::MaximumLevelReached);
     EXPECT_EQ(Buffs::GetResetStatsRefund(), Most);
     EXPECT_EQ(Buffs::GetResetStatsCost(), Most);

@@ -9,6 +9,7 @@
 // What is kept between runs. `Fields` names a record's fields in the order of its file, for reading and writing alike.
 // A new record holds what a new player starts with; to build one row by row, say so: QuestData{.Stats = {}}.
 // A loaded row may name an enumeration member that does not exist, and its owner skips such a row.
+// Records and rows compare field by field, so that what a written file reads back to can be checked.
 
 namespace MyScript {
 
@@ -22,6 +23,7 @@ struct CurrencyData {
         enum CurrencyType CurrencyType {};
         float Amount = 0.0f;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("CurrencyType", CurrencyType);
             field("Amount", Amount);
@@ -31,6 +33,7 @@ struct CurrencyData {
     std::vector<Stat> Stats = DefaultStats();
 
     static std::vector<Stat> DefaultStats();
+    bool operator==(const CurrencyData&) const = default;
     void Fields(auto& field) { field("Stats", Stats); }
 };
 
@@ -43,6 +46,7 @@ struct PermanentBuffData {
         Kind StatType{};
         int Level = 0;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("StatType", StatType);
             field("Level", Level);
@@ -57,6 +61,7 @@ struct PermanentBuffData {
     std::vector<OtherBuffStat> OtherStats;
     std::vector<CharacterStat> CharacterStats;
 
+    bool operator==(const PermanentBuffData&) const = default;
     void Fields(auto& field) {
         field("WeaponStats", WeaponStats);
         field("OtherStats", OtherStats);
@@ -72,6 +77,7 @@ struct SettingData {
         SettingGameplayType Type{};
         bool Value = false;
 
+        bool operator==(const GameplayStat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -83,6 +89,7 @@ struct SettingData {
         float Value = 0.0f;
         bool IsMute = false;
 
+        bool operator==(const SoundStat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -94,6 +101,7 @@ struct SettingData {
         HudElementType UIType{};
         SavedVector2 Position;
 
+        bool operator==(const UIPosition&) const = default;
         void Fields(auto& field) {
             field("UIType", UIType);
             field("Position", Position);
@@ -104,6 +112,7 @@ struct SettingData {
         HudElementType UIType{};
         SavedVector3 Scale;
 
+        bool operator==(const UIScale&) const = default;
         void Fields(auto& field) {
             field("UIType", UIType);
             field("Scale", Scale);
@@ -119,6 +128,7 @@ struct SettingData {
     static std::vector<GameplayStat> DefaultGameplayStats();
     static std::vector<SoundStat> DefaultSoundStats();
 
+    bool operator==(const SettingData&) const = default;
     void Fields(auto& field) {
         field("GameplayStats", GameplayStats);
         field("SoundStats", SoundStats);
@@ -136,6 +146,7 @@ struct StatisticData {
         StatisticType Type{};
         float Value = 0.0f;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -144,6 +155,7 @@ struct StatisticData {
 
     std::vector<Stat> Stats;
 
+    bool operator==(const StatisticData&) const = default;
     void Fields(auto& field) { field("Stats", Stats); }
 };
 
@@ -154,6 +166,7 @@ struct DifficultyData {
         enum DifficultyType DifficultyType {};
         bool IsUnlocked = false;
 
+        bool operator==(const UnlockStat&) const = default;
         void Fields(auto& field) {
             field("DifficultyType", DifficultyType);
             field("IsUnlocked", IsUnlocked);
@@ -163,6 +176,7 @@ struct DifficultyData {
     std::vector<UnlockStat> UnlockStats = DefaultStats();
 
     static std::vector<UnlockStat> DefaultStats();
+    bool operator==(const DifficultyData&) const = default;
     void Fields(auto& field) { field("UnlockStats", UnlockStats); }
 };
 
@@ -175,6 +189,7 @@ struct CharacterExperienceData {
         /// The hero's total experience.
         int Value = 0;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -184,6 +199,7 @@ struct CharacterExperienceData {
     std::vector<Stat> Stats = DefaultStats();
 
     static std::vector<Stat> DefaultStats();
+    bool operator==(const CharacterExperienceData&) const = default;
     void Fields(auto& field) { field("Stats", Stats); }
 };
 
@@ -195,6 +211,7 @@ struct QuestData {
         float Value = 0.0f;
         bool IsClaimed = false;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -205,6 +222,7 @@ struct QuestData {
     std::vector<Stat> Stats = DefaultStats();
 
     static std::vector<Stat> DefaultStats();
+    bool operator==(const QuestData&) const = default;
     void Fields(auto& field) { field("Stats", Stats); }
 };
 
@@ -216,6 +234,7 @@ struct AchievementData {
         float Value = 0.0f;
         int Level = 0;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Value", Value);
@@ -226,6 +245,7 @@ struct AchievementData {
     std::vector<Stat> Stats = DefaultStats();
 
     static std::vector<Stat> DefaultStats();
+    bool operator==(const AchievementData&) const = default;
     void Fields(auto& field) { field("Stats", Stats); }
 };
 
@@ -238,6 +258,7 @@ struct PowerupCardData {
         int Level = 0;
         bool IsActive = false;
 
+        bool operator==(const Stat&) const = default;
         void Fields(auto& field) {
             field("Type", Type);
             field("Quantity", Quantity);
@@ -251,6 +272,7 @@ struct PowerupCardData {
 
     static std::vector<Stat> DefaultStats();
 
+    bool operator==(const PowerupCardData&) const = default;
     void Fields(auto& field) {
         field("CardQuantityLevel", CardQuantityLevel);
         field("Stats", Stats);
@@ -262,6 +284,7 @@ struct TimedEventData {
 
     Engine::LocalTime LastDailyResetTime = EarliestTime;
 
+    bool operator==(const TimedEventData&) const = default;
     void Fields(auto& field) { field("LastDailyResetTime", LastDailyResetTime); }
 };
 
@@ -279,6 +302,7 @@ struct ServerData {
         int Score = 0;
         Engine::LocalTime LastLeaderboardUpdateTime = EarliestTime;
 
+        bool operator==(const LeaderboardEntryStats&) const = default;
         void Fields(auto& field) {
             field("Rank", Rank);
             field("PlayerName", PlayerName);
@@ -297,6 +321,7 @@ struct ServerData {
     LeaderboardEntryStats EndlessGameModeEntry;
     std::vector<LeaderboardEntryStats> EndlessGameModeEntries;
 
+    bool operator==(const ServerData&) const = default;
     void Fields(auto& field) {
         field("FirebaseID", CloudID);
         field("VessaID", BackEndID);
@@ -305,6 +330,12 @@ struct ServerData {
         field("EndlessGameModeEntries", EndlessGameModeEntries);
     }
 };
+
+/// Every record, in the order of `SaveDataType`, as the arguments of a template.
+template <template <class...> class List>
+using EachSaveRecord =
+    List<CurrencyData, PermanentBuffData, SettingData, StatisticData, DifficultyData, CharacterExperienceData,
+         QuestData, AchievementData, PowerupCardData, TimedEventData, ServerData>;
 
 /// Whether only the record's owner knows all that a new player starts with.
 template <class Record>

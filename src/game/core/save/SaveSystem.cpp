@@ -13,10 +13,6 @@ namespace {
 
 constexpr int LastAttempt = 10;
 
-std::string TagOf(SaveDataType type) {
-    return fmt::format("MyScript.Save.SaveSystem+{}Data,Emberdelve", type);
-}
-
 } // namespace
 
 SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
@@ -43,6 +39,10 @@ std::string SaveSystem::GetKey(SaveDataType type) {
         case SaveDataType::Server: return "Server Data";
     }
     return {};
+}
+
+std::string SaveSystem::GetTag(SaveDataType type) {
+    return fmt::format("MyScript.Save.SaveSystem+{}Data,Emberdelve", type);
 }
 
 void SaveSystem::WithSlot(SaveDataType type, const auto& visit) {
@@ -86,7 +86,7 @@ bool SaveSystem::AllowsSave(SaveDataType type, bool isForceSave) {
 template <class Record>
 void SaveSystem::SaveData(const Slot<Record>& slot, Record record) {
     const std::string key = GetKey(Record::DataType);
-    _files.Write(key, SaveWriter::FileText(key, TagOf(Record::DataType), std::move(record), slot.OtherKeys));
+    _files.Write(key, SaveWriter::FileText(key, GetTag(Record::DataType), std::move(record), slot.OtherKeys));
     if (!Engine::Scene::Current().IsInFrame()) _files.Commit();
 }
 
@@ -136,7 +136,7 @@ std::optional<Record> SaveSystem::LoadData(Slot<Record>& slot) {
         const SaveReader file(text, key);
         slot.OtherKeys = file.OtherKeys();
         if (!file.HasKey()) return std::nullopt;
-        return file.Read(TagOf(Record::DataType), slot.Default());
+        return file.Read(GetTag(Record::DataType), slot.Default());
     };
 
     try {
@@ -197,7 +197,7 @@ bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
             const std::string key = GetKey(type);
             const std::string* text = snapshot.Find(key);
             if (!text) continue;
-            Instance().WithSlot(type, [&](auto& slot) { SaveReader(*text, key).Read(TagOf(type), slot.Default()); });
+            Instance().WithSlot(type, [&](auto& slot) { SaveReader(*text, key).Read(GetTag(type), slot.Default()); });
             records[key] = *text;
         }
         if (records.empty()) throw SaveFormatError("it holds no record");

@@ -64,6 +64,9 @@ public:
     /// The record's name, which is also its file's. Empty for a number that names no record.
     static std::string GetKey(SaveDataType type);
 
+    /// What a file puts beside the record's fields to say which record they are.
+    static std::string GetTag(SaveDataType type);
+
     /// The text of every record's file by key, for the cloud copy. Absent if any of them cannot be read.
     static std::optional<SaveSnapshot> GetDataAsDictionary();
 
@@ -110,9 +113,7 @@ private:
     void Discard(SaveDataType type, bool isWorthKeeping, std::string_view problem);
 
     SaveFiles _files;
-    Slots<CurrencyData, PermanentBuffData, SettingData, StatisticData, DifficultyData, CharacterExperienceData,
-          QuestData, AchievementData, PowerupCardData, TimedEventData, ServerData>
-        _slots;
+    EachSaveRecord<Slots> _slots;
     Engine::FlatMap<SaveDataType, Lock> _locks;
     std::vector<SaveDataType> _postponed;
     bool _isSavable = false;

@@ -20,6 +20,7 @@ struct SavedVector2 {
     float X = 0.0f;
     float Y = 0.0f;
 
+    bool operator==(const SavedVector2&) const = default;
     void Fields(auto& field) {
         field("x", X);
         field("y", Y);
@@ -31,6 +32,7 @@ struct SavedVector3 {
     float Y = 0.0f;
     float Z = 0.0f;
 
+    bool operator==(const SavedVector3&) const = default;
     void Fields(auto& field) {
         field("x", X);
         field("y", Y);
@@ -42,6 +44,7 @@ struct SavedVector3 {
 struct SavedTime {
     std::int64_t Ticks = 0;
 
+    bool operator==(const SavedTime&) const = default;
     void Fields(auto& field) { field("ticks", Ticks); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/save/SaveRecords.h"
@@ -24,6 +25,16 @@ using UIType = HudElementType;
 /// Halves go to the even step.
 float SnapTo(float step, float value) {
     return std::nearbyint(value / step) * step;
+}
+
+/// A place read from a file may lie far off the screen, where no finger could fetch the panel back, so the panel's
+/// centre is kept on the canvas. Its size is the one it was given or last laid out at, and its parent spans the canvas.
+Vec2 OnTheCanvas(const Engine::Widget& panel, Vec2 offset) {
+    const Vec2 canvas = Engine::Canvas::Size();
+    const Vec2 size{std::min(std::max(panel.Layout.Width, panel.Size().X), canvas.X),
+                    std::min(std::max(panel.Layout.Height, panel.Size().Y), canvas.Y)};
+    const Vec2 centre = Engine::PointOf(panel.Layout.Anchor) * (canvas - size) + size * 0.5f;
+    return {std::clamp(offset.X, -centre.X, canvas.X - centre.X), std::clamp(offset.Y, -centre.Y, canvas.Y - centre.Y)};
 }
 
 } // namespace
@@ -155,7 +166,7 @@ void HudLayoutEditor::WriteTo(SettingData& data) const {
 void HudLayoutEditor::ReadFrom(const SettingData& data) {
     for (const auto& [type, position] : data.UIPositions) {
         if (const Adjustable* element = _adjustables.Find(type))
-            element->Panel->Layout.Offset = {position.X, position.Y};
+            element->Panel->Layout.Offset = OnTheCanvas(*element->Panel, {position.X, position.Y});
     }
     for (const auto& [type, scale] : data.UIScales) {
         if (const Adjustable* element = _adjustables.Find(type)) element->SizeSlider->SetValue(scale.X);

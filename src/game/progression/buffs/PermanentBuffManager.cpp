@@ -20,6 +20,16 @@ auto& RowsOf(PermanentBuffData& data, OtherBuffStatType) {
     return data.OtherStats;
 }
 
+/// A saved level is one that the shop could have sold: from none up to the buff's last. A buff that is no longer sold
+/// is skipped.
+template <class StatType>
+void RestoreLevel(StatType type, int level) {
+    const BaseBuffStat* buff = PermanentBuffManager::Instance().StatsSo.Of(type).Find(type);
+    if (!buff) return;
+    const int last = buff->MaxLv > 0 ? buff->MaxLv : std::numeric_limits<int>::max();
+    PermanentBuffManager::SetStatLevel(type, std::clamp(level, 0, last));
+}
+
 void Pay(int cost, CurrencySourceType source) {
     Purchase::Pay(PermanentBuffManager::GetUpgradeCurrency(), cost, source);
 }
@@ -100,9 +110,9 @@ PermanentBuffData PermanentBuffManager::GetDefaultSaveData() {
 }
 
 void PermanentBuffManager::SetSaveData(const PermanentBuffData& data) {
-    for (const auto& [type, level] : data.WeaponStats) SetStatLevel(type, level);
-    for (const auto& [type, level] : data.OtherStats) SetStatLevel(type, level);
-    for (const auto& [type, level] : data.CharacterStats) SetStatLevel(type, level);
+    for (const auto& [type, level] : data.WeaponStats) RestoreLevel(type, level);
+    for (const auto& [type, level] : data.OtherStats) RestoreLevel(type, level);
+    for (const auto& [type, level] : data.CharacterStats) RestoreLevel(type, level);
 }
 
 } // namespace MyScript

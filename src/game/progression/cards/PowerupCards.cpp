@@ -152,16 +152,20 @@ PowerupCardData PowerupCards::GetSaveData() {
     return data;
 }
 
+/// What is read is kept to what the game can reach: a card from its first level to its powerup's last, no fewer copies
+/// than none, and from one slot level to the last.
 void PowerupCards::SetSaveData(const PowerupCardData& data) {
     PowerupCards& self = Instance();
     for (const auto& row : data.Stats) {
         if (!Engine::IsDefined(row.Type)) continue;
-        Card(row.Type) = {row.Level, row.Quantity};
+        const int lastLevel = PowerupManager::BaseStats(row.Type).MaxLevel;
+        Card(row.Type) = {std::clamp(row.Level, 1, lastLevel > 0 ? lastLevel : std::numeric_limits<int>::max()),
+                          std::max(row.Quantity, 0)};
         self.SetEquipped(row.Type, row.IsActive);
         Events::PowerupCardOnLevelChanged::Trigger(row.Type, row.Level);
         self.Commit(row.Type);
     }
-    self._cardQuantityLevel = data.CardQuantityLevel;
+    self._cardQuantityLevel = std::max(1, std::min(data.CardQuantityLevel, StatsSo().ActiveCardQuantityMaxLevel));
     self.CommitSlots();
 }
 

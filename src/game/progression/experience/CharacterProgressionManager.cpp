@@ -164,9 +164,11 @@ CharacterExperienceData CharacterProgressionManager::GetSaveData() {
     return data;
 }
 
+/// Experience is only ever earned, so a total below none is none. Above the last level there is no limit.
 void CharacterProgressionManager::SetSaveData(const CharacterExperienceData& data) {
     for (const auto& [hero, total] : data.Stats) {
-        if (Engine::IsDefined(hero) && hero != CharacterType::None) CharactersExperience(hero).Restore(total);
+        if (Engine::IsDefined(hero) && hero != CharacterType::None)
+            CharactersExperience(hero).Restore(std::max(total, 0));
     }
 }
 
