@@ -162,7 +162,7 @@ void PowerupCards::SetSaveData(const PowerupCardData& data) {
         Card(row.Type) = {std::clamp(row.Level, 1, lastLevel > 0 ? lastLevel : std::numeric_limits<int>::max()),
                           std::max(row.Quantity, 0)};
         self.SetEquipped(row.Type, row.IsActive);
-        Events::PowerupCardOnLevelChanged::Trigger(row.Type, row.Level);
+        Events::PowerupCardOnLevelChanged::Trigger(row.Type, Card(row.Type).Level);
         self.Commit(row.Type);
     }
     self._cardQuantityLevel = std::max(1, std::min(data.CardQuantityLevel, StatsSo().ActiveCardQuantityMaxLevel));
