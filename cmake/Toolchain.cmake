@@ -40,7 +40,7 @@ if(EMBERDELVE_SANITIZE OR EMBERDELVE_FUZZ)
     target_compile_options(sanitizers INTERFACE ${flags})
     target_link_options(sanitizers INTERFACE ${flags})
     target_sources(sanitizers INTERFACE
-        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/KeepDriversLoaded.cpp>)
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
 
 # Gives a target every source under the folders that follow, apart from programs' main files.
