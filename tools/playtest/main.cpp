@@ -1,7 +1,7 @@
 #include <malloc.h>
-#include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "engine/host/Process.h"
 #include "engine/storage/UserFile.h"
 #include "playtest/AssetCheck.h"
 #include "playtest/Driver.h"
@@ -127,15 +127,8 @@ int CountNodes(const Engine::Node& node) {
 /// Resident memory, and memory in use on the heap, in MiB.
 std::pair<double, double> Memory() {
     constexpr double MiB = 1024.0 * 1024.0;
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
     const struct mallinfo2 heap = mallinfo2();
-    return {static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / MiB,
-            static_cast<double>(heap.uordblks + heap.hblkhd) / MiB};
+    return {static_cast<double>(Engine::ResidentBytes()) / MiB, static_cast<double>(heap.uordblks + heap.hblkhd) / MiB};
 }
 
 /// From the end of a run back to the menu. A death that could still be revived offers its recap behind a button.
