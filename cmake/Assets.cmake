@@ -1,5 +1,5 @@
-# The programs look for ../share/emberdelve beside their own folder, in the build tree as after an install.
-set(EMBERDELVE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/emberdelve)
+# The programs look for ../share/games/emberdelve beside their own folder, in the build tree as after an install.
+set(EMBERDELVE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/games/emberdelve)
 set(EMBERDELVE_GENERATED_DIR ${EMBERDELVE_SHARE_DIR}/generated)
 
 file(MAKE_DIRECTORY ${EMBERDELVE_GENERATED_DIR}/fonts)

@@ -1,6 +1,7 @@
-# The layout is fixed, because the programs find their assets at ../share/emberdelve.
+# The layout is fixed, because the programs find their assets at ../share/games/emberdelve. That is apart from the
+# saves in ~/.local/share/emberdelve, so an install under ~/.local can be wiped without the saves, and the other way round.
 install(TARGETS emberdelve emberdelve-service DESTINATION bin)
-install(DIRECTORY assets ${EMBERDELVE_GENERATED_DIR} DESTINATION share/emberdelve
+install(DIRECTORY assets ${EMBERDELVE_GENERATED_DIR} DESTINATION share/games/emberdelve
     PATTERN "*.recipe" EXCLUDE PATTERN "*.instruments" EXCLUDE)
 
 install(FILES packaging/emberdelve.desktop DESTINATION share/applications)

@@ -6,7 +6,9 @@ work=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
 
-cmake --install "$1" --prefix "$work" >/dev/null
+# Every file is in the unnamed component. Naming it keeps this install's record apart from install_manifest.txt, which
+# a player's sudo install leaves in the build folder, owned by root.
+cmake --install "$1" --prefix "$work" --component Unspecified >/dev/null
 cd /
 game=("$work/bin/emberdelve" --data-dir "$work/saves")
 export SDL_AUDIODRIVER=dummy

@@ -1,6 +1,8 @@
 #include "game/TestGame.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerDash.h"
 #include "game/characters/player/PlayerHealth.h"
+#include "game/characters/player/PlayerReference.h"
 #include "game/core/GetManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonGameManager.h"
@@ -37,6 +39,8 @@ TEST(Bot, ClearsAllFourFloorsWhenInvulnerable) {
     EXPECT_THAT(bot.Score().ToJson(bot.Outcome(), 1.0), testing::StartsWith(R"({"outcome": "cleared", "floor": 4,)"));
     EXPECT_EQ(bot.Score().Bosses, 4);
     EXPECT_GE(bot.Score().Chests, 4);
+    EXPECT_GT(bot.Score().FirstShopCheapest.value_or(0), 0) << "the merchant's stock was never seen";
+    EXPECT_TRUE(bot.Score().FirstShopBronze);
     EXPECT_GT(Inventory::EquippedItems().size(), startingItems);
 }
 
@@ -61,6 +65,25 @@ TEST(Bot, RevivesWhileItCanThenEndsAtTheRecapAndPlaysAgain) {
     Bot bot(game, {.IsInvulnerable = true});
     EXPECT_TRUE(PlaysUntil(bot, [&] { return bot.Score().Rooms == 1; }));
     EXPECT_EQ(bot.Score().Deaths, 0);
+}
+
+TEST(Bot, StandingStillWalksIntoEachFightAndThenLetsTheWeaponsWork) {
+    TestGame game;
+    game.StartRun(CharacterType::Knight, DifficultyType::Normal);
+    Bot bot(game, {.IsInvulnerable = true, .StandsStill = true});
+    const Engine::VirtualStick& stick = *PlayerReference::Instance().Panel.StationaryMovementJoystick;
+    const PlayerDash& dash = *GetManager::Player()->PlayerDash;
+
+    for (int room = 1; room <= 2; ++room) {
+        ASSERT_TRUE(PlaysUntil(bot, IsFighting)) << "fight " << room;
+        bot.Play(0.5);
+        while (IsFighting() && bot.Outcome() == Outcome::Playing) {
+            ASSERT_EQ(stick.Value(), Engine::Vec2{}) << "fight " << room << ", " << bot.Describe();
+            ASSERT_TRUE(dash.Cooldown.IsReady()) << "fight " << room;
+            bot.Step();
+        }
+        EXPECT_EQ(bot.Score().Rooms, room);
+    }
 }
 
 TEST(Bot, FinishesTheTutorialAsAScriptStep) {

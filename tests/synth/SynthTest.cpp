@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/TemporaryFolder.h"
 #include "synth/Mixdown.h"
 
 namespace Synth {
@@ -10,10 +11,13 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+// The recipes go into a folder of this process's own: a file of the same name that another user or checkout left in
+// the shared temporary folder would otherwise be read in their place.
 Sound Synthesise(std::string_view recipe) {
+    static const Engine::TemporaryFolder folder;
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string file = testing::TempDir() + test + ".recipe";
-    std::ofstream(file) << recipe;
+    const std::filesystem::path file = folder.Path() / (test + ".recipe");
+    if (!(std::ofstream(file) << recipe)) throw std::runtime_error("cannot write " + file.string());
     return Mixdown(ReadRecipe(file));
 }
 

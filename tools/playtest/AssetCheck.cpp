@@ -9,8 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/Text.h"
+#include "game/config/items/ItemBaseStatsSo.h"
+#include "game/core/GetManager.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/items/ItemManager.h"
+#include "game/progression/powerups/PowerupManager.h"
 
 namespace Playtest {
 
@@ -45,19 +48,31 @@ void CheckTerms(Problems& problems) {
     }
 }
 
+/// A member named `None`, or one whose term is empty, needs none.
 template <class Enum>
 void CheckTermOfEach(Problems& problems, const std::function<std::string(Enum)>& termOf) {
     for (const Enum member : Members<Enum>()) {
-        if (member == Enum::None || Localization::HasTerm(termOf(member))) continue;
-        problems.insert(fmt::format("{}: there is no such term", termOf(member)));
+        if constexpr (requires { Enum::None; }) {
+            if (member == Enum::None) continue;
+        }
+        const std::string term = termOf(member);
+        if (!term.empty() && !Localization::HasTerm(term))
+            problems.insert(fmt::format("{}: there is no such term", term));
     }
 }
 
-/// These are translated before a widget gets them, so no screen would give them away as raw terms.
+/// These are translated before a widget gets them, or reach one only when the player opens something, so the texts of
+/// the first menu do not give them away as raw terms.
 void CheckBuiltTerms(Problems& problems) {
     using namespace MyScript;
     CheckTermOfEach<TutorialStateType>(problems, TutorialManager::GetDescriptionLocalizeTerm);
     CheckTermOfEach<ItemType>(problems, ItemManager::GetItemTypeLocalizeText);
+    CheckTermOfEach<ItemName>(problems, [](ItemName item) { return ItemManager::GetItemStatsSo(item).NameTerm(); });
+    CheckTermOfEach<RarityType>(problems, GetManager::RarityTerm);
+    CheckTermOfEach<PowerupType>(problems, [](PowerupType type) {
+        const bool hasNumbers = !PowerupManager::BaseStats(type).CustomStats.empty();
+        return hasNumbers ? PowerupManager::GetDescriptionLocalizeText(type) : std::string();
+    });
 }
 
 /// Both those that the game has named and those that merely lie in the folder.

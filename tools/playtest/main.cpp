@@ -5,6 +5,7 @@
 #include "engine/storage/UserFile.h"
 #include "playtest/AssetCheck.h"
 #include "playtest/Driver.h"
+#include "playtest/Records.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/monkey/Monkey.h"
@@ -179,6 +180,7 @@ void AddRunOptions(CLI::App& command, RunOptions& run) {
     AddChoice(command, "--difficulty", run.Difficulty, "Normal unless given; it is unlocked if need be");
     command.add_flag("--invulnerable", run.Bot.IsInvulnerable, "Nothing hurts the hero");
     command.add_flag("!--no-revive", run.Bot.Revives, "The first death ends the run");
+    command.add_flag("--stand-still", run.Bot.StandsStill, "Walk into each fight, then neither move nor dash");
     command.add_option("--max-minutes", run.MaxMinutes, "Of game time; 90 unless given")->check(CLI::PositiveNumber);
     command.add_option("--screenshot", run.Screenshot, "Save the last frame as this PNG file");
 }
@@ -197,6 +199,24 @@ int Monkey(const DriverOptions& options, double minutes, bool isTracing, const s
     }
     fmt::print("Nothing broke in {} minutes.\n", minutes);
     return EXIT_SUCCESS;
+}
+
+/// Starts the game on a folder that another copy may have left at any moment, and says whether any progress is lost.
+/// The figures are compared with those in `figuresFile`, which then gets the new ones.
+int Records(const DriverOptions& options, const std::filesystem::path& figuresFile) {
+    const std::vector<std::string> filesBefore = Playtest::FolderContents(options.DataFolder);
+    std::optional<Playtest::LastingFigures> earlier;
+    if (const auto text = Engine::ReadFile(figuresFile)) earlier = Playtest::ParseFigures(*text);
+
+    Driver driver(options);
+    driver.RunToMenu();
+    for (const std::string& name : filesBefore) {
+        if (name.ends_with(".tmp")) fmt::print("A write was cut short: \"{}\".\n", name);
+    }
+    const std::vector<std::string> lost = Playtest::FindLostProgress(options.DataFolder, filesBefore, earlier);
+    const Playtest::LastingFigures figures = Playtest::CurrentLastingFigures();
+    if (lost.empty()) Engine::ReplaceFile(figuresFile, Playtest::FiguresText(figures), Engine::Flush::Yes);
+    return Report(lost, fmt::format("Every record reads back, and none of {} figures has fallen.", figures.size()));
 }
 
 } // namespace
@@ -241,6 +261,14 @@ int main(int argc, char** argv) {
     monkey.add_flag("--trace", isTracing, "Print each thing that it does");
     monkey.add_option("--screenshot", file, "Save the frame of a failure as this PNG file");
     monkey.callback([&] { status = Monkey(options, minutes, isTracing, file); });
+
+    std::string figuresFile;
+    CLI::App& records = AddCommand(program, "records", "Check that no progress in a data folder is lost", options);
+    records.add_option("--figures", figuresFile, "The figures of the last check, replaced by these")->required();
+    records.callback([&] {
+        if (options.DataFolder.empty()) throw CLI::RequiredError("--data-dir");
+        status = Records(options, figuresFile);
+    });
 
     return MyScript::RunProgram(program, argc, argv, [&] { return status; });
 }

@@ -88,7 +88,7 @@ private:
         return _fmDepth * std::sin(Turn * _fmPhase);
     }
 
-    float Noise() { return 2.0f * static_cast<float>(_random()) / std::minstd_rand::max() - 1.0f; }
+    float Noise() { return 2.0f * static_cast<float>(_random()) / static_cast<float>(std::minstd_rand::max()) - 1.0f; }
 
     /// A pluck a fifth of the way along, which then runs up and down the string and loses some treble each time.
     float Ring() {

@@ -22,7 +22,6 @@ public:
 
     /// `force` is the speed that the knock-back starts with. The direction may have any length.
     void Impact(Vec2 direction, float force);
-    void ClearImpact() { _impact = {}; }
 
     /// In the coming fixed step, as far as walls allow.
     void MoveBy(Vec2 offset);

@@ -61,13 +61,6 @@ void Animator::SetProgress(float progress) {
     _isSettled = false;
 }
 
-void Animator::Finish() {
-    if (!_current) return;
-    _blend = 1.0f;
-    if (PlayTo(1.0f)) Choose(true);
-    Pose();
-}
-
 void Animator::Reset() {
     _bools.Clear();
     _state.reset();

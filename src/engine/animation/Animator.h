@@ -78,9 +78,6 @@ public:
     float Progress() const { return _progress; }
     void SetProgress(float progress);
 
-    /// Jumps to the end of the current clip, firing the events on the way.
-    void Finish();
-
     /// Forgets every parameter and whatever was playing.
     void Reset();
 

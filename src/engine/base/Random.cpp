@@ -20,10 +20,6 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / Largest;
 }
 
-double Random::NextDouble() {
-    return static_cast<double>(Next() >> 11) * 0x1p-53;
-}
-
 Vec2 Random::InsideUnitCircle() {
     const Vec2 direction = OnUnitCircle();
     return direction * std::sqrt(Value());

@@ -30,9 +30,6 @@ public:
     /// From 0 to 1, both included.
     float Value();
 
-    /// From 0 up to, but never, 1.
-    double NextDouble();
-
     Vec2 OnUnitCircle() { return Vec2::FromAngle(Range(0.0f, 360.0f)); }
     Vec2 InsideUnitCircle();
 

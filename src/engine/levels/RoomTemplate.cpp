@@ -1,5 +1,7 @@
 #include "engine/levels/RoomTemplate.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
@@ -35,13 +37,17 @@ std::vector<RoomTemplate> RoomTemplate::LoadAll(std::string_view folder) {
 
 void RoomTemplate::ReadCells(std::string_view text) {
     std::vector<std::pair<Vec2i, char>> marks;
-    int y = 0;
+    int lineNumber = 0;
     for (const std::string_view line : Split(text, '\n')) {
-        for (int x = 0; !line.starts_with(';') && x < std::ssize(line) && line[x] != '\r'; ++x) {
+        ++lineNumber;
+        // A comment takes no row, so that a note between two rows does not wall them off from each other.
+        if (line.starts_with(';')) continue;
+        const int y = -static_cast<int>(std::ssize(_lineNumbers));
+        _lineNumbers.push_back(lineNumber);
+        for (int x = 0; x < std::ssize(line) && line[x] != '\r'; ++x) {
             marks.push_back({{x, y}, line[x]});
             if (IsFloorMark(line[x])) _floor = _floor.Union(CellRect::Of({x, y}));
         }
-        --y;
     }
     if (_floor.IsEmpty()) Fail("has no floor");
 
@@ -137,7 +143,8 @@ void RoomTemplate::Fail(std::string_view problem) const {
 
 void RoomTemplate::Fail(Vec2i cell, std::string_view problem) const {
     const Vec2i place = cell - _firstCharacter;
-    Fail(fmt::format("line {}, column {}: {}", 1 - place.Y, 1 + place.X, problem));
+    const auto row = static_cast<std::size_t>(std::clamp(-place.Y, 0, static_cast<int>(_lineNumbers.size()) - 1));
+    Fail(fmt::format("line {}, column {}: {}", _lineNumbers[row], 1 + place.X, problem));
 }
 
 } // namespace Engine

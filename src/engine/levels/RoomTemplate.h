@@ -78,6 +78,8 @@ private:
     CellGrid<char> _cells;
     CellRect _floor;
     Vec2i _firstCharacter;
+    /// The line of the file that holds each row, from the top.
+    std::vector<int> _lineNumbers;
     std::vector<DoorLine> _doors;
 };
 

@@ -17,7 +17,6 @@ public:
 
     /// Grids may overlap. All of a new one is walkable until it is scanned.
     void AddGrid(const GridSettings& settings) { _grids.emplace_back(settings); }
-    std::size_t GridCount() const { return _grids.size(); }
 
     /// Reads the colliders, as they stand now, into every grid.
     void Scan();

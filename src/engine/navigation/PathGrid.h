@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 

@@ -28,7 +28,6 @@ public:
     void MoveTo(Vec2 position) { _destination = position; }
 
     float Mass() const { return _mass; }
-    void SetMass(float mass) { _mass = mass; }
 
 private:
     friend class Solver;

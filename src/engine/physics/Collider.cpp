@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-void Collider::SetTrigger(bool isTrigger) {
-    if (isTrigger == IsTrigger()) return;
-    if (IsActive()) OnDisable();
-    _kind = isTrigger ? Trigger : Solid;
-    if (IsActive()) OnEnable();
-}
-
 void Collider::SetOffset(Vec2 offset) {
     if (std::exchange(_offset, offset) != offset) Reshape();
 }

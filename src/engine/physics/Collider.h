@@ -42,7 +42,6 @@ public:
     LayerMask StoppedBy = 0;
 
     bool IsTrigger() const { return _kind == Trigger; }
-    void SetTrigger(bool isTrigger);
 
     /// In the node's own space, as all sizes are.
     Vec2 Offset() const { return _offset; }

@@ -1,6 +1,7 @@
 #include "engine/render/Art.h"
 
 #include <charconv>
+#include <optional>
 
 #include <SDL_image.h>
 

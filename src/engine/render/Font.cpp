@@ -1,6 +1,9 @@
 #include "engine/render/Font.h"
 
+#include <map>
+
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Bitmap.h"

@@ -18,7 +18,6 @@ public:
     float Jaggedness = 0.25f;
 
     void Strike(Vec2 from, Vec2 to);
-    bool IsStriking() const { return !_bolts.empty(); }
 
 private:
     struct Bolt {

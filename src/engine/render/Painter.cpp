@@ -20,11 +20,6 @@ Vec2 ClockPoint(float degrees) {
     return Whole.Centre() + hand * (0.5f / std::max(std::abs(hand.X), std::abs(hand.Y)));
 }
 
-/// The four cuts across one side of a nine-slice.
-std::array<float, 4> Cuts(float from, float to, float border) {
-    return {from, from + border, to - border, to};
-}
-
 } // namespace
 
 Painter::Clip::Clip(Painter& painter, const Rect& area) : _batch(painter._batch), _outer(_batch.Clip()) {
@@ -68,28 +63,6 @@ void Painter::RadialImage(Sprite sprite, const Rect& box, float amount, Color ti
     for (const float degrees : {0.0f, 45.0f, 135.0f, 225.0f, 315.0f, 360.0f})
         add(ClockPoint(std::copysign(std::min(degrees, sweep), amount)));
     _batch.JoinAsFan();
-}
-
-void Painter::NineSlice(Sprite sprite, const Rect& box, float border, float scale, Color tint) {
-    if (!Visible().Overlaps(box)) return;
-    const Vec2 source = Art::BoxOf(sprite);
-    const AtlasRegion region = _atlas.Drawing(sprite, source * scale);
-    if (region.Extent.IsEmpty()) return;
-
-    // In a box too small for its corners they shrink, and stay round.
-    const float corner = std::min({border * scale, box.Width() / 2.0f, box.Height() / 2.0f});
-    const auto xs = Cuts(box.Min.X, box.Max.X, corner);
-    const auto ys = Cuts(box.Min.Y, box.Max.Y, corner);
-    const auto us = Cuts(0.0f, 1.0f, std::min(border / source.X, 0.5f));
-    const auto vs = Cuts(0.0f, 1.0f, std::min(border / source.Y, 0.5f));
-
-    _batch.SetBlend(Blend::Normal);
-    const Rgba color = _batch.Pack(tint);
-    for (std::size_t row = 0; row < ys.size(); ++row) {
-        for (std::size_t column = 0; column < xs.size(); ++column)
-            _batch.Add({xs[column], ys[row]}, color, region.UvAt({us[column], vs[row]}));
-    }
-    _batch.JoinAsGrid(xs.size());
 }
 
 void Painter::Quad(Sprite sprite, std::span<const Corner, 4> corners, Blend blend) {

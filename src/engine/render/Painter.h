@@ -99,9 +99,6 @@ public:
     /// The share `amount` of the drawing, swept clockwise from twelve o'clock, or anticlockwise when negative.
     void RadialImage(Sprite sprite, const Rect& box, float amount, Color tint = {});
 
-    /// Stretches only the middle. `border` is in view-box units, and each of those covers `scale` pixels.
-    void NineSlice(Sprite sprite, const Rect& box, float border, float scale, Color tint = {});
-
     /// Four corners clockwise from the drawing's top left, with hard edges. With no sprite they are plain colour.
     void Quad(Sprite sprite, std::span<const Corner, 4> corners, Blend blend = Blend::Normal);
 
@@ -117,8 +114,6 @@ public:
     /// The same, turned by `degrees` clockwise about its centre.
     void RoundedRect(const Rect& box, float radius, float degrees, const ShapeStyle& style);
     void Disc(Vec2 centre, float radius, Color color);
-    void Ring(Vec2 centre, float outerRadius, float width, Color color);
-    void Line(Vec2 from, Vec2 to, float width, Color color);
 
     /// A ribbon through the points, whose width and colour change from each to the next.
     void Stroke(std::span<const StrokePoint> points, Blend blend = Blend::Normal);

@@ -122,14 +122,6 @@ void Painter::Disc(Vec2 centre, float radius, Color color) {
     RoundedRect(Rect{centre, centre}.Grown(radius), radius, {.Fill = color});
 }
 
-void Painter::Ring(Vec2 centre, float outerRadius, float width, Color color) {
-    RoundedRect(Rect{centre, centre}.Grown(outerRadius), outerRadius, {.Border = color, .BorderWidth = width});
-}
-
-void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
-    Stroke(std::array<StrokePoint, 2>{{{from, width, color}, {to, width, color}}});
-}
-
 void Painter::Stroke(std::span<const StrokePoint> points, Blend blend) {
     if (points.size() < 2) return;
     const auto addRow = [&](std::size_t index, float ahead, float opacity) {

@@ -6,10 +6,6 @@ ShapeRenderer& ShapeRenderer::SetDisc(float radius, Color fill) {
     return SetBar(Vec2{radius, radius} * 2.0f, fill);
 }
 
-ShapeRenderer& ShapeRenderer::SetRing(float outerRadius, float width, Color color) {
-    return SetDisc(outerRadius, Palette::Clear).SetBorder(width, color);
-}
-
 ShapeRenderer& ShapeRenderer::SetRectangle(Vec2 size, Color fill, float cornerRadius) {
     Size = size;
     Tint = fill;

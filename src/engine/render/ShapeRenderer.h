@@ -24,7 +24,6 @@ public:
     Color BorderColor = Palette::Clear;
 
     ShapeRenderer& SetDisc(float radius, Color fill);
-    ShapeRenderer& SetRing(float outerRadius, float width, Color color);
     ShapeRenderer& SetRectangle(Vec2 size, Color fill, float cornerRadius = 0.0f);
     ShapeRenderer& SetBar(Vec2 size, Color fill) { return SetRectangle(size, fill, Infinity); }
     ShapeRenderer& SetBorder(float width, Color color);

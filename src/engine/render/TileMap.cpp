@@ -47,11 +47,6 @@ Tile TileMap::At(Vec2i cell) const {
     return _cells.Contains(cell) ? _tiles[_cells.IndexOf(cell)] : Tile{};
 }
 
-void TileMap::Clear() {
-    _cells = {};
-    _tiles.clear();
-}
-
 void TileMap::GrowToHold(Vec2i cell) {
     // A margin, so that filling a map cell by cell does not copy it each time.
     constexpr int Margin = 8;

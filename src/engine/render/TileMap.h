@@ -26,9 +26,8 @@ public:
     /// A tile with no sprite empties the cell.
     void Set(Vec2i cell, Tile tile);
     Tile At(Vec2i cell) const;
-    void Clear();
 
-    /// No tile has been set since it was last cleared.
+    /// No tile has been set.
     bool IsEmpty() const { return _tiles.empty(); }
 
 private:

@@ -23,9 +23,6 @@ public:
 
     explicit operator bool() const { return _definition != nullptr; }
 
-    /// Builds one that is not pooled, such as a fixed part of a screen.
-    T& Instantiate(Node& parent) const { return *parent.Build(_definition->Name, _definition->Build).template As<T>(); }
-
 private:
     friend class Pool;
 

@@ -12,11 +12,6 @@ Tween Tween::Run(const Object& owner, float seconds, std::function<void(float)> 
     return Tween(countdown);
 }
 
-Tween Tween::Fade(const Object& owner, Color from, Color to, float seconds, std::function<void(Color)> apply) {
-    return Run(owner, seconds,
-               [from, to, apply = std::move(apply)](float t) { apply(t == 1.0f ? to : Lerp(from, to, t)); });
-}
-
 Tween Tween::Move(Node& node, Vec2 to, float seconds) {
     return Jump(node, to, 0.0f, seconds);
 }

@@ -20,7 +20,6 @@ public:
 
     /// `apply` gets the eased progress every frame, and exactly 1 at the end.
     static Tween Run(const Object& owner, float seconds, std::function<void(float)> apply);
-    static Tween Fade(const Object& owner, Color from, Color to, float seconds, std::function<void(Color)> apply);
 
     // These belong to the node they move. Positions are in the world.
     static Tween Move(Node& node, Vec2 to, float seconds);

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Installed(std::string_view folder) {
-    return (ProgramFolder() / "../share/emberdelve" / folder).lexically_normal();
+    return (ProgramFolder() / "../share/games/emberdelve" / folder).lexically_normal();
 }
 
 std::array<fs::path, 2>& Roots() {

@@ -66,10 +66,6 @@ std::string RichText::Colored(std::string_view text, Color color) {
     return fmt::format("<color=#{}>{}</color>", color.ToHex(), text);
 }
 
-std::string RichText::Inline(Sprite sprite) {
-    return fmt::format("<sprite={}>", sprite.Name());
-}
-
 std::string RichText::WithoutTags(std::string_view text) {
     std::string plain;
     while (!text.empty()) {

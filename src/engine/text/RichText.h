@@ -36,7 +36,6 @@ public:
     /// Makes a player's or a server's words safe to put inside a text that has tags.
     static std::string Escape(std::string_view text);
     static std::string Colored(std::string_view text, Color color);
-    static std::string Inline(Sprite sprite);
     static std::string WithoutTags(std::string_view text);
 
     void Parse(std::string_view text, bool isLiteral);

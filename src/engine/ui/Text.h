@@ -23,23 +23,22 @@ struct LabelStyle {
     /// Shows tags as they are written, for anything that a player or a server typed.
     bool IsLiteral = false;
 
-    // Variations: Theme::Body.Centred().In(Palette::Gold)
-    constexpr LabelStyle Sized(float size) const { return With(&LabelStyle::Size, size); }
-    constexpr LabelStyle In(Engine::Color color) const { return With(&LabelStyle::Color, color); }
-    constexpr LabelStyle Left() const { return With(&LabelStyle::Align, Align::Start); }
-    constexpr LabelStyle Centred() const { return With(&LabelStyle::Align, Align::Centre); }
-    constexpr LabelStyle Right() const { return With(&LabelStyle::Align, Align::End); }
-    constexpr LabelStyle Outlined(float width = 3.0f) const { return With(&LabelStyle::Outline, width); }
-    constexpr LabelStyle OneLine() const { return With(&LabelStyle::Wraps, false); }
-    constexpr LabelStyle Wrapped() const { return With(&LabelStyle::Wraps, true); }
-    constexpr LabelStyle Literal() const { return With(&LabelStyle::IsLiteral, true); }
-
+    // Above the variations, since a constant expression may only call what is already defined.
     template <class T>
     constexpr LabelStyle With(T LabelStyle::*field, T value) const {
         LabelStyle changed = *this;
         changed.*field = value;
         return changed;
     }
+
+    // Variations: Theme::Body.Centred().In(Palette::Gold)
+    constexpr LabelStyle Sized(float size) const { return With(&LabelStyle::Size, size); }
+    constexpr LabelStyle In(Engine::Color color) const { return With(&LabelStyle::Color, color); }
+    constexpr LabelStyle Left() const { return With(&LabelStyle::Align, Align::Start); }
+    constexpr LabelStyle Centred() const { return With(&LabelStyle::Align, Align::Centre); }
+    constexpr LabelStyle Right() const { return With(&LabelStyle::Align, Align::End); }
+    constexpr LabelStyle OneLine() const { return With(&LabelStyle::Wraps, false); }
+    constexpr LabelStyle Literal() const { return With(&LabelStyle::IsLiteral, true); }
 };
 
 /// Words on the canvas, with the tags of `RichText`. It shows either what it was given or the translation of a term,

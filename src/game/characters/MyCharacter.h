@@ -36,7 +36,6 @@ public:
     MyCharacterHealth& GetMyCharacterHealth() const { return *_health; }
     MyCharacterMovement& GetMyCharacterMovement() const { return *_movement; }
     MyCharacterDash& GetMyCharacterDash() const { return *_dash; }
-    MyCharacterVisual& GetMyCharacterVisual() const { return *_visual; }
     MyStatusEffect& GetMyStatusEffect() const { return *_statusEffect; }
 
     /// What it is, not what it strikes.

@@ -7,6 +7,7 @@
 #include "game/core/effects/EffectManager.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/damage/DamageManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 
@@ -92,6 +93,11 @@ bool MyCharacterHealth::TriggerDamage(DamageStats& damageStats) {
     return false;
 }
 
+void MyCharacterHealth::HandlePowerupRiskyPlay(DamageStats& damageStats) {
+    if (const auto extra = PowerupManager::GetHeldPowerupStatValue(PowerupType::RiskyPlay))
+        damageStats.FinalDamage = AddPercentage(damageStats.FinalDamage, *extra);
+}
+
 bool MyCharacterHealth::HasInvulnerableEffect() const {
     return !_myCharacter->GetMyStatusEffect().InvulnerableStatusEffects.empty();
 }
@@ -118,7 +124,7 @@ void MyCharacterHealth::HandleLifeSteal(const DamageStats& damageStats) {
 
     float amount = damageStats.FinalDamage * damageStats.DealerLifeSteal / 100.0f;
     if (damageStats.TargetType == TargetType::Enemy)
-        amount += amount * OtherBuffStats::Get(OtherBuffStatType::LifeStealEffective) / 100.0f;
+        amount = AddPercentage(amount, OtherBuffStats::Get(OtherBuffStatType::LifeStealEffective));
     if (auto* dealer = dealerNode->Find<IDamageable>())
         dealer->Heal(amount, dealerNode, false, HealingSourceType::LifeSteal);
 }

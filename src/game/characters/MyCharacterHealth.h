@@ -49,6 +49,10 @@ protected:
 
     /// A refused hit is written back into the record as blocked, with no damage.
     bool TriggerDamage(DamageStats& damageStats);
+
+    /// Risky Play makes every hit hurt more, the hero's and the enemies' alike.
+    static void HandlePowerupRiskyPlay(DamageStats& damageStats);
+
     bool CanBeHealed() const { return !_isDead && !IsFullHealth(); }
 
     MyCharacter* _myCharacter = nullptr;

@@ -1,5 +1,7 @@
 #include "game/characters/MyCharacterMovement.h"
 
+#include "game/stats/registries/StatLedger.h"
+
 namespace MyScript {
 
 void MyCharacterMovement::Initialization() {
@@ -9,7 +11,7 @@ void MyCharacterMovement::Initialization() {
 
 void MyCharacterMovement::SetMovementSpeed(float modifierPercentage) {
     const float speed = GetMovementSpeed();
-    WalkSpeed = std::max(speed + speed * modifierPercentage / 100.0f, 0.0f);
+    WalkSpeed = std::max(AddPercentage(speed, modifierPercentage), 0.0f);
 }
 
 void MyCharacterMovement::OnDeath() {

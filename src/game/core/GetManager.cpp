@@ -148,6 +148,10 @@ Engine::ContactFilter GetManager::TargetContactFilters(TargetType targetType) {
     return {targetType == TargetType::None ? Engine::AllLayers : GetTargetLayerMask(targetType), false};
 }
 
+std::string GetManager::RarityTerm(RarityType rarity) {
+    return fmt::format("Item/Rarity/{}", rarity);
+}
+
 Engine::Color GetManager::GetColor(StatColorType type) {
     switch (type) {
         case StatColorType::Positive: return Colors().PositiveColor;

@@ -62,6 +62,8 @@ public:
 
     static const MeaningColors& Colors() { return Instance()._colors; }
     static Engine::Color RarityColor(RarityType rarity) { return Colors().Rarity.At(rarity); }
+    /// Items and powerups share the names of the rarities.
+    static std::string RarityTerm(RarityType rarity);
     static Engine::Color GetColor(StatColorType type);
     static std::string GetTextColor(TextColor color);
     static std::string GetTextColor(StatColorType type);

@@ -1,5 +1,7 @@
 #include "game/dungeon/DungeonGameManager.h"
 
+#include <ranges>
+
 #include "engine/actors/ScreenFader.h"
 #include "engine/base/NumberText.h"
 #include "engine/levels/FogGrid.h"

@@ -73,10 +73,14 @@ void DungeonRealtimeData::GrantRevives(const Player& player) {
 
 void DungeonRealtimeData::HandleReviveProgression() {
     const CharacterType hero = CharacterSelectionManager::CurrentSelectedCharacter();
+    int revives = 0;
     for (const int milestone : {5, 10, 15, 20}) {
-        _playerReviveTimes += Engine::TruncateToInt(
+        revives += Engine::TruncateToInt(
             CharacterProgressionManager::SumMilestones(hero, CharacterProgressionCustomType::Revive, {milestone}));
     }
+
+    // Lasting levels only ever give revives.
+    if (revives > 0) _playerReviveTimes += revives;
 }
 
 /// The tutorial cannot be lost.

@@ -46,7 +46,7 @@ TEST(RoomTemplate, RefusesMapsThatWouldTrapAWalkerAndSaysWhere) {
     } cases[] = {
         {"; only a comment\n###", "room: has no floor"},
         {"#++##\n#...#\n#...#\n#...#", "room: line 1, column 2: a doorway needs three cells"},
-        {"; note\n......\n...o.s\n......", "line 3, column 6: this 's' cannot be reached"},
+        {"; note\n......\n; more\n...o.s\n......", "line 4, column 6: this 's' cannot be reached"},
         {"#####+++\n....o...\n........\n........\n....o...", "this doorway cannot be reached"},
         {"...##\n.....\n...##", "line 2, column 4: no passage three cells wide"},
     };
@@ -54,6 +54,11 @@ TEST(RoomTemplate, RefusesMapsThatWouldTrapAWalkerAndSaysWhere) {
         EXPECT_THAT([&] { RoomTemplate("room", room.map).CheckPassages("o", "s"); },
                     ThrowsMessage<AssetError>(HasSubstr(room.problem)));
     }
+
+    // A note between two rows leaves them side by side.
+    const RoomTemplate noted("noted", ".....\n.....\n; the middle\n.....\n..s..\n.....");
+    EXPECT_EQ(noted.Floor().Size(), (Vec2i{5, 5}));
+    EXPECT_NO_THROW(noted.CheckPassages("o", "s"));
 }
 
 TEST(LayoutSearch, ClosesALoopWithDoorsThatMeetAndRoomsThatDoNot) {

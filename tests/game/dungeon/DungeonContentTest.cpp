@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/storage/Assets.h"
 #include "game/characters/enemy/EnemyManager.h"
 #include "game/dungeon/TestDungeon.h"

@@ -10,6 +10,7 @@
 #include "game/dungeon/economy/CurrencyPickup.h"
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/items/inventory/InventoryStats.h"
+#include "game/progression/experience/CharacterProgressionManager.h"
 #include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/registries/BuffRegistry.h"
 
@@ -104,6 +105,27 @@ TEST(Coin, PaysOnceThoughTheSweepComesAfterTheHero) {
     EXPECT_EQ(CurrencyManager::GetCurrency(Bronze), 5);
     coin.Pickup();
     EXPECT_EQ(CurrencyManager::GetCurrency(Bronze), 5);
+}
+
+TEST(RunEnd, LastingLevelsAddWholeRevivesButNeverTakeAnyAway) {
+    TestGame game;
+    game.StartRun(CharacterType::Lyra);
+    CharacterProgressionManager::CharactersExperience(CharacterType::Lyra).SetCurrentLevel(20);
+    auto& rows = CharacterProgressionManager::Instance().StatsSo.Heroes.At(CharacterType::Lyra).Levels;
+
+    const struct {
+        float atFive, atTen;
+        int added;
+    } cases[] = {{1, 2, 3}, {1.5f, 0.9f, 1}, {1, -3, 0}};
+    for (const auto& [atFive, atTen, added] : cases) {
+        rows.at(4).CustomStats[CharacterProgressionCustomType::Revive] = {atFive};
+        rows.at(9).CustomStats[CharacterProgressionCustomType::Revive] = {atTen};
+        rows.at(14).CustomStats[CharacterProgressionCustomType::Revive] = {0.0f};
+        rows.at(19).CustomStats[CharacterProgressionCustomType::Revive] = {0.0f};
+        const int before = DungeonRealtimeData::PlayerReviveTimes();
+        Events::DungeonOnFirstLevelGenerated::Trigger();
+        EXPECT_EQ(DungeonRealtimeData::PlayerReviveTimes() - before, added) << atFive << " and " << atTen;
+    }
 }
 
 TEST(RunEnd, RevivesRunOutThenTheRecapDoublesOnceAndRestartsClean) {

@@ -97,6 +97,21 @@ TEST(HeroLevels, AreEarnedInTheDungeonOnlyAndKept) {
     EXPECT_EQ(Progression::GetCharacterLevel(CharacterType::Elf), 1);
 }
 
+TEST(HeroLevels, ARunLevelIsWorthMoreToTheHeroEveryTenLevels) {
+    ProgressionGame game;
+    game.StartRun();
+    DifficultyManager::Instance().StatsSo.DifficultyStatsList.At(DifficultyType::Normal).CharacterProgressionBonus = 3;
+    const ExperienceRewardsStats table{.Experience = {.Amount = 10}};
+
+    // Two run levels are worth twice (factor x 10 + 3 + 2), the factor counting the run's tens from 1.
+    for (const auto& [runLevel, gain] : {std::pair{9, 30}, {14, 50}, {20, 70}}) {
+        ExperienceManager::Instance().AddLevels(runLevel - ExperienceManager::Instance().CurrentLevel());
+        const int before = Progression::CharactersExperience(Knight).TotalExperience();
+        table.GetProgressionReward(2, 1.0f);
+        EXPECT_EQ(Progression::CharactersExperience(Knight).TotalExperience() - before, gain) << runLevel;
+    }
+}
+
 TEST(HeroLevels, ALoadReplacesTheTotalAndSkipsUnknownHeroes) {
     ProgressionGame game;
     const int firstNeed = Progression::GetCharacterNextLevelExperience(Knight);

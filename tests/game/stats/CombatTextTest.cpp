@@ -32,7 +32,7 @@ TEST(CombatText, WordsAndColoursEachKindOfRequest) {
         Sprite icon;
     } cases[] = {
         {[] { ShowHit({.FinalDamage = 21}); }, "21", colors.NormalDamageTextColor},
-        {[] { ShowHit({.FinalDamage = 1500, .IsCritical = true}); }, "1.5a!", look.CriticalTextColor},
+        {[] { ShowHit({.FinalDamage = 1500, .IsCritical = true}); }, "1.5a!", colors.NormalDamageTextColor},
         {[] { ShowHit({.FinalDamage = 9, .ValueType = DamageValueType::TrueDamage, .IsCritical = true}); }, "9!",
          colors.TrueDamageTextColor},
         {[] { ShowHit({.FinalDamage = 9, .ValueType = DamageValueType::Blocked}); }, "Blocked",

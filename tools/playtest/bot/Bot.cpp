@@ -77,6 +77,7 @@ void Bot::Think() {
     if (ShopManager::IsOpen()) _explorer.NoteShopping();
     if (_panels.Attend()) return Pause(SecondsBetweenTaps);
 
+    if (!DungeonGameManager::IsOutOfCombat() && _options.StandsStill) return Pause(SecondsBetweenTaps);
     const auto wish = DungeonGameManager::IsOutOfCombat() ? _explorer.Proceed() : _fighter.Wish();
     if (!wish) return Pause(SecondsBetweenTaps);
     _footwork.Move(*wish, Caution());

@@ -17,6 +17,9 @@ struct BotOptions {
 
     /// Takes every revive on offer.
     bool Revives = true;
+
+    /// Walks into each fight as usual, and then neither moves nor dashes until it is over: what the weapons alone do.
+    bool StandsStill = false;
 };
 
 /// Plays a run that has been started, with a stick, a dash button and taps, about as well as a decent player:

@@ -1,5 +1,7 @@
 #include "playtest/bot/Explorer.h"
 
+#include <ranges>
+
 #include "engine/ui/Controls.h"
 #include "game/characters/player/Player.h"
 #include "game/core/GetManager.h"

@@ -1,5 +1,7 @@
 #include "playtest/bot/Footwork.h"
 
+#include <ranges>
+
 #include "game/characters/MyCharacterMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerDash.h"

@@ -1,5 +1,7 @@
 #include "playtest/bot/Panels.h"
 
+#include <ranges>
+
 #include "engine/ui/Canvas.h"
 #include "game/core/minimap/MinimapBehavior.h"
 #include "game/core/modals/ModalManager.h"

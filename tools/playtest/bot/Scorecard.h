@@ -26,12 +26,18 @@ struct Scorecard {
     /// The floor of the first death, which is where a player without revives would have ended.
     std::optional<int> FirstDeathFloor;
 
+    /// The purse, and the cheapest price in stock, when the merchant's panel first opened.
+    std::optional<int> FirstShopBronze;
+    std::optional<int> FirstShopCheapest;
+
     void Update(double secondsPassed);
 
     /// One line. A run that is still being played has timed out.
     std::string ToJson(Outcome outcome, double wallSeconds) const;
 
 private:
+    void LookAtFirstShop();
+
     bool _wasDead = false;
     bool _wasBossBeaten = false;
 };

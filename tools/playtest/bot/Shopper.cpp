@@ -126,7 +126,7 @@ bool Shopper::Buy() {
         std::vector<Gear> choice = GearKeptAfterBuying();
         choice.push_back({&row->ItemBaseStatsSo, row->Level});
         const float worth = Taste::WorthOf(Taste::BestOutfit(choice));
-        if (worth > bestWorth && ShopManager::CanPay(row->Price()))
+        if (worth > bestWorth && ShopManager::CanPay(row->Price()) == ErrorType::None)
             std::tie(best, bestWorth) = std::pair(row.get(), worth);
     }
     if (best) _thumbs.Tap(*best->UIReference->BuyButton);
@@ -136,7 +136,8 @@ bool Shopper::Buy() {
 bool Shopper::ReRoll() {
     const ShopManager& shop = ShopManager::Instance();
     const int cost = shop.FreeRefreshShopCount() > 0 ? 0 : shop.GetShopRefreshCost();
-    if (shop.RefreshShopCount() >= MostReRolls || !ShopManager::CanPay(cost + BronzeKeptFromReRolls)) return false;
+    if (shop.RefreshShopCount() >= MostReRolls || ShopManager::CanPay(cost + BronzeKeptFromReRolls) != ErrorType::None)
+        return false;
     _thumbs.Tap(*shop.Panel.RefreshShopButtonReference->Button);
     return true;
 }

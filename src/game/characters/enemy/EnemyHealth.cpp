@@ -13,6 +13,7 @@
 #include "game/dungeon/rooms/DungeonRoomManager.h"
 #include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/damage/DamageStats.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 namespace {
@@ -83,11 +84,11 @@ void EnemyHealth::GiveReward() const {
     experience.GetReward(position, classShare * (bounty * _enemy->ExperienceRewardMultiplier), isCritical);
 }
 
+// These come on top of what resolving the hit gave the hero, so a hero's hit carries Risky Play twice and both of
+// the Witch's bonuses.
 void EnemyHealth::Damage(DamageStats& damageStats) {
-    float& damage = damageStats.FinalDamage;
-    if (PowerupManager::IsPowerupAvailable(PowerupType::RiskyPlay))
-        damage += PowerupManager::GetCustomPowerupStatValue(PowerupType::RiskyPlay, 0) * damage / 100.0f;
-    damage += damage * WitchBonus(damageStats.DealerTransform) / 100.0f;
+    HandlePowerupRiskyPlay(damageStats);
+    damageStats.FinalDamage = AddPercentage(damageStats.FinalDamage, WitchBonus(damageStats.DealerTransform));
 
     TriggerDamage(damageStats);
     MyCharacterHealth::Damage(damageStats);
@@ -135,8 +136,7 @@ void EnemyHealth::OnDeathEvent() {
 float EnemyHealth::FirstBountyMultiplier() const {
     const DungeonRoomManager* room = _enemy->DungeonRoomManager;
     const bool isFirstOfRoom = room && !room->PowerupFirstBounty && room->Room.Type != DungeonRoomType::Boss;
-    if (!isFirstOfRoom || !PowerupManager::IsPowerupAvailable(PowerupType::FirstBounty)) return 1.0f;
-    return PowerupManager::GetCustomPowerupStatValue(PowerupType::FirstBounty, 0);
+    return isFirstOfRoom ? PowerupManager::GetHeldPowerupStatValue(PowerupType::FirstBounty).value_or(1.0f) : 1.0f;
 }
 
 } // namespace MyScript

@@ -13,7 +13,7 @@ EnemyScaling::EnemyScaling(const EnemyStatsSO& kind, StatType type, float config
                                                             : configured) {}
 
 EnemyScaling& EnemyScaling::ByPercent(float percent) {
-    _value += _value * percent / 100.0f;
+    _value = AddPercentage(_value, percent);
     return *this;
 }
 

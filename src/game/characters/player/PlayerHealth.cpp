@@ -25,12 +25,6 @@ const CharacterBaseStats& BaseStats() {
     return GameManager::Instance().GameStatsConfiguration.PlayerBaseStats;
 }
 
-/// The strength of a powerup, while the hero holds it.
-std::optional<float> Held(PowerupType powerup) {
-    if (!PowerupManager::IsPowerupAvailable(powerup)) return std::nullopt;
-    return PowerupManager::GetCustomPowerupStatValue(powerup, 0);
-}
-
 IDamageable* DealerOf(const DamageStats& damageStats) {
     return damageStats.DealerTransform ? damageStats.DealerTransform->Find<IDamageable>() : nullptr;
 }
@@ -145,7 +139,8 @@ void PlayerHealth::OnItemEquipped(const Events::PlayerOnItemEquippedMaxHealthCha
 }
 
 void PlayerHealth::HealFromPowerup(PowerupType powerup, float healthPerPoint) {
-    if (const auto points = Held(powerup)) Heal(*points * healthPerPoint, &GetNode(), true, HealingSourceType::Powerup);
+    if (const auto points = PowerupManager::GetHeldPowerupStatValue(powerup))
+        Heal(*points * healthPerPoint, &GetNode(), true, HealingSourceType::Powerup);
 }
 
 void PlayerHealth::PublishMaximum() const {
@@ -153,15 +148,10 @@ void PlayerHealth::PublishMaximum() const {
     Events::StatisticOnValueChanged::Trigger(StatisticType::HighestCharacterMaximumHealth, MaximumHealth);
 }
 
-void PlayerHealth::HandlePowerupRiskyPlay(DamageStats& damageStats) {
-    if (const auto extra = Held(PowerupType::RiskyPlay))
-        damageStats.FinalDamage += *extra * damageStats.FinalDamage / 100.0f;
-}
-
 void PlayerHealth::HandlePowerupInvulnerable(DamageStats& damageStats) {
     // A hit that will be refused anyway, as during a dash, must not use up the run's one rescue.
     if (_isPowerupInvulnerableUsed || damageStats.FinalDamage < CurrentHealth || !CanTakeDamageThisFrame()) return;
-    const auto seconds = Held(PowerupType::Invulnerable);
+    const auto seconds = PowerupManager::GetHeldPowerupStatValue(PowerupType::Invulnerable);
     if (!seconds) return;
 
     _isPowerupInvulnerableUsed = true;
@@ -170,7 +160,7 @@ void PlayerHealth::HandlePowerupInvulnerable(DamageStats& damageStats) {
 }
 
 void PlayerHealth::HandlePowerupThornArmor(const DamageStats& damageStats) const {
-    const auto share = Held(PowerupType::ThornArmor);
+    const auto share = PowerupManager::GetHeldPowerupStatValue(PowerupType::ThornArmor);
     IDamageable* dealer = DealerOf(damageStats);
     if (!share || damageStats.FinalDamage <= 0.0f || !dealer || dealer->IsDead()) return;
 

@@ -41,7 +41,6 @@ private:
     void HealFromPowerup(PowerupType powerup, float healthPerPoint);
     void PublishMaximum() const;
 
-    static void HandlePowerupRiskyPlay(DamageStats& damageStats);
     void HandlePowerupInvulnerable(DamageStats& damageStats);
     void HandlePowerupThornArmor(const DamageStats& damageStats) const;
     void AddWitchStacks() const;

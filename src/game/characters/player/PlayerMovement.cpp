@@ -28,7 +28,7 @@ void ShowStick(bool isShown) {
 
 float PlayerMovement::GetMovementSpeed() const {
     const float base = GameManager::Instance().GameStatsConfiguration.PlayerBaseStats.MovementSpeed;
-    const float speed = base + base * CharacterStats::Get(CharacterStatType::MovementSpeed) / 100.0f;
+    const float speed = AddPercentage(base, CharacterStats::Get(CharacterStatType::MovementSpeed));
     const bool hurries =
         DungeonGameManager::IsOutOfCombat() && SettingManager::IsOn(SettingGameplayType::IncreaseMovementSpeed);
     return hurries ? speed * OutOfCombatPace : speed;

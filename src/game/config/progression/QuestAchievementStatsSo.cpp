@@ -23,7 +23,7 @@ void ReadEveryMember(Engine::ConfigReader& in, std::string_view key, FlatMap<Typ
 } // namespace
 
 template <class Amount>
-void QuestAchievementStatsSo::Goal<Amount>::Read(Engine::ConfigReader& in) {
+void QuestAchievementGoal<Amount>::Read(Engine::ConfigReader& in) {
     in.Required("NewValueType", NewValueType);
     in.Required("GoalValue", GoalValue);
     in.Required("RewardValue", RewardValue);

@@ -4,25 +4,26 @@
 
 namespace MyScript {
 
+/// A quest's goal and reward are fixed; an achievement's grow with its level. It stands outside the table, since a
+/// compiler may otherwise never instantiate its reader.
+template <class Amount>
+struct QuestAchievementGoal {
+    enum NewValueType NewValueType = NewValueType::None;
+    Amount GoalValue{};
+    Amount RewardValue{};
+
+    /// Counts in the special modes too.
+    bool AlwaysCount = false;
+    Sprite Icon;
+
+    void Read(Engine::ConfigReader& in);
+};
+
 struct QuestAchievementStatsSo {
-    /// A quest's goal and reward are fixed; an achievement's grow with its level.
-    template <class Amount>
-    struct Goal {
-        enum NewValueType NewValueType = NewValueType::None;
-        Amount GoalValue{};
-        Amount RewardValue{};
-
-        /// Counts in the special modes too.
-        bool AlwaysCount = false;
-        Sprite Icon;
-
-        void Read(Engine::ConfigReader& in);
-    };
-
-    using QuestStat = Goal<int>;
+    using QuestStat = QuestAchievementGoal<int>;
 
     /// It is complete at its goal's `MaxLv`, and never when that is 0.
-    using AchievementStat = Goal<FullIncrementStat>;
+    using AchievementStat = QuestAchievementGoal<FullIncrementStat>;
 
     CurrencyType Currency = CurrencyType::Diamond;
     FlatMap<QuestType, QuestStat> QuestBaseStats;

@@ -21,7 +21,6 @@ void CombatTextSo::Read(Engine::ConfigReader& in) {
     in.Required("HealThreshold", HealThreshold);
     in.Required("NormalTextSize", NormalTextSize);
     in.Required("CriticalTextSize", CriticalTextSize);
-    in.Required("CriticalTextColor", CriticalTextColor);
     in.Required("MostTexts", MostTexts);
     in.Required("NormalDamageNumber", NormalDamageNumber);
     in.Required("BlockDamageNumber", BlockDamageNumber);

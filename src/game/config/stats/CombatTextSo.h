@@ -28,7 +28,6 @@ struct CombatTextSo {
 
     float NormalTextSize = 0.0f;
     float CriticalTextSize = 0.0f;
-    Engine::Color CriticalTextColor;
 
     /// Beyond this many at once, a new text takes the place of the oldest.
     int MostTexts = 0;

@@ -78,7 +78,7 @@ ProgressionLevelContainer& ProgressionLevelContainer::Build(Node& parent, Ui::Na
 void ProgressionLevelContainer::SetIsActive(bool isReached) {
     _isReached = isReached;
     Root().Skin.Fill = isReached ? Theme::Card.Fill : Palette::Night;
-    for (Widget* part : GetNode().ChildRefs<Widget>()) part->Alpha = isReached ? 1.0f : 0.7f;
+    for (Widget* part : GetNode().ChildRefs<Widget>()) part->Alpha = isReached ? 1.0f : 0.5f;
 }
 
 } // namespace MyScript

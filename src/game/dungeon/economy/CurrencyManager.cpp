@@ -61,16 +61,6 @@ void CurrencyManager::AddCurrency(CurrencyType type, float amount, CurrencySourc
     }
 }
 
-ErrorType CurrencyManager::CanAfford(CurrencyType type, float cost) {
-    if (GetCurrency(type) >= cost) return ErrorType::None;
-    switch (type) {
-        case Bronze: return ErrorType::NotEnoughBronze;
-        case Gold: return ErrorType::NotEnoughGold;
-        case Diamond: return ErrorType::NotEnoughDiamond;
-    }
-    return ErrorType::NotEnoughResources;
-}
-
 Sprite CurrencyManager::GetCurrencySprite(CurrencyType type) {
     return Sprites.ValueOr(type);
 }

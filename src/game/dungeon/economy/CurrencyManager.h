@@ -15,11 +15,9 @@ public:
     static float GetCurrency(CurrencyType type) { return Instance()._amounts.ValueOr(type); }
     static void SetCurrency(CurrencyType type, float amount);
 
-    /// Every earning and, with a negative amount, every spending. Nothing is refused here: ask `CanAfford` first.
+    /// Every earning and, with a negative amount, every spending. Nothing is refused here: a purchase asks
+    /// `Purchase::CanPay` first.
     static void AddCurrency(CurrencyType type, float amount, CurrencySourceType source);
-
-    /// `None`, or the error that names the currency which is short.
-    static ErrorType CanAfford(CurrencyType type, float cost);
 
     static Sprite GetCurrencySprite(CurrencyType type);
 

@@ -47,7 +47,8 @@ int DifficultyBonus(CurrencyType type, CurrencySourceType source, int rank) {
 
 float WithBonuses(float amount, CurrencyType type, CurrencySourceType source, int rank) {
     amount += static_cast<float>(DifficultyBonus(type, source, rank));
-    if (type == CurrencyType::Bronze) amount += amount * OtherBuffStats::Get(OtherBuffStatType::BronzeBonus) / 100.0f;
+    if (type == CurrencyType::Bronze)
+        amount = AddPercentage(amount, OtherBuffStats::Get(OtherBuffStatType::BronzeBonus));
     if (source == CurrencySourceType::Chest && type != CurrencyType::Diamond)
         amount *= DifficultyManager::GetCurrentDifficultyStats().ChestCurrencyRewardMultiplier;
     return amount;
@@ -83,6 +84,8 @@ void ItemRewardsStats::GetReward(bool shouldShowToast, ItemSourceType itemSource
                                           : ItemManager::GetRandomItemStatsSo(entry.Type);
         const int level = std::max(1, entry.IsRandomLevel ? ItemManager::GetRandomItemLevel() : entry.Level);
         const bool wasAdded = static_cast<bool>(Inventory::AddItem(item, itemSourceType, level));
+
+        // A full inventory says so itself, and an item that was refused is not announced as won.
         if (wasAdded && shouldShowToast) Events::ToastDisplayer::Trigger(item, level, ToastColumn, false, ToastSeconds);
     }
 }

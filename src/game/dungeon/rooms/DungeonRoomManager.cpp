@@ -1,5 +1,7 @@
 #include "game/dungeon/rooms/DungeonRoomManager.h"
 
+#include <ranges>
+
 #include "engine/levels/GeneratedLevel.h"
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/player/Player.h"

@@ -9,6 +9,7 @@
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/dungeon/rooms/DungeonRoomManager.h"
 #include "game/stats/damage/DamageManager.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 namespace {
@@ -31,7 +32,7 @@ void ITrap::Initialization(DungeonRoomManager& room) {
     RoomManager = room;
     const auto& floor = DungeonGameManager::Instance().GetDungeonFloorDataSo(DungeonTables::CurrentFloor);
     std::tie(Damage, ActivationInterval) = DamageAndInterval(floor, Type);
-    Damage += Damage * DifficultyManager::GetCurrentDifficultyStats().Damage / 100.0f;
+    Damage = AddPercentage(Damage, DifficultyManager::GetCurrentDifficultyStats().Damage);
     Damage += Damage * (DungeonRealtimeData::GetRoomClearedStatsIncrement(EnemyClassType::None) / GrowthDivisor);
 }
 

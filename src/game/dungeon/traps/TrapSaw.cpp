@@ -43,6 +43,8 @@ void TrapSaw::Build(Node& container, const std::vector<Engine::Vec2i>& rail) {
 
 void TrapSaw::SetActive(bool isActive) {
     SetWorking(isActive);
+
+    // One journey at a time: a room that is entered again must not send a second one down the same rail.
     Engine::Tween::KillAll(*Blade);
     if (isActive) Travel(GetNode().Position() + _farEnd, GetNode().Position());
 }

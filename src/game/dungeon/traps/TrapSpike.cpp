@@ -1,5 +1,7 @@
 #include "game/dungeon/traps/TrapSpike.h"
 
+#include <ranges>
+
 #include "engine/animation/Animator.h"
 #include "engine/levels/CellGrid.h"
 #include "engine/physics/Collider.h"

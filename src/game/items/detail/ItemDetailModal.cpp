@@ -122,7 +122,7 @@ void ItemDetailModal::Open(State state, const ItemBaseStatsSo& item, int level, 
 
 void ItemDetailModal::ShowCard(const ItemBaseStatsSo& item, int level) {
     Panel.NameText->SetTerm(item.NameTerm());
-    Panel.RarityLocalize->SetTerm(fmt::format("Item/Rarity/{}", item.RarityType));
+    Panel.RarityLocalize->SetTerm(GetManager::RarityTerm(item.RarityType));
     Panel.RarityLocalize->Skin.Fill = Panel.Card->Skin.Edge = GetManager::RarityColor(item.RarityType);
     Panel.IconRarityReference->UpdateUI(item);
     Panel.TypeText->SetText(TypesText(item));

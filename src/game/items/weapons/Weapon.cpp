@@ -12,6 +12,7 @@
 #include "game/items/ItemStats.h"
 #include "game/items/weapons/WeaponTemplates.h"
 #include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 
@@ -164,11 +165,10 @@ void Weapon::RemoveOnDeathEvent() {
 
 float Weapon::FavouredDamage(PowerupType own, PowerupType other) const {
     const auto value = [](PowerupType favor, int index) {
-        return PowerupManager::IsPowerupAvailable(favor) ? PowerupManager::GetCustomPowerupStatValue(favor, index)
-                                                         : 0.0f;
+        return PowerupManager::GetHeldPowerupStatValue(favor, index).value_or(0.0f);
     };
     const float damage = _strike.Stat(WeaponStatType::Damage);
-    return damage + damage * (value(own, 0) - value(other, 1)) / 100.0f;
+    return AddPercentage(damage, value(own, 0) - value(other, 1));
 }
 
 bool Weapon::IsHeldBy(CharacterType hero) const {

@@ -20,8 +20,8 @@ auto& RowsOf(PermanentBuffData& data, OtherBuffStatType) {
     return data.OtherStats;
 }
 
-void AddToPurse(float amount, CurrencySourceType source) {
-    CurrencyManager::AddCurrency(PermanentBuffManager::GetUpgradeCurrency(), amount, source);
+void Pay(int cost, CurrencySourceType source) {
+    Purchase::Pay(PermanentBuffManager::GetUpgradeCurrency(), cost, source);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ int PermanentBuffManager::SumOfPrices(const BaseBuffStat& buff, int levelA, int 
 }
 
 void PermanentBuffManager::PayForUpgrade(int cost) {
-    AddToPurse(-static_cast<float>(cost), CurrencySourceType::PermanentBuffUpgrade);
+    Pay(cost, CurrencySourceType::PermanentBuffUpgrade);
     SaveSystem::Save<PermanentBuffData>();
 }
 
@@ -75,8 +75,9 @@ ErrorType PermanentBuffManager::CanResetStats() {
 
 void PermanentBuffManager::OnResetStatsButtonClick() {
     if (Purchase::Refuse(CanResetStats())) return;
-    AddToPurse(-static_cast<float>(GetResetStatsCost()), CurrencySourceType::ResetPermanentBuffStats);
-    AddToPurse(static_cast<float>(GetResetStatsRefund()), CurrencySourceType::RefundPermanentBuffStats);
+    Pay(GetResetStatsCost(), CurrencySourceType::ResetPermanentBuffStats);
+    CurrencyManager::AddCurrency(GetUpgradeCurrency(), static_cast<float>(GetResetStatsRefund()),
+                                 CurrencySourceType::RefundPermanentBuffStats);
     EachBuff([](auto type) { SetStatLevel(type, 0); });
     SaveSystem::Save<PermanentBuffData>();
 }

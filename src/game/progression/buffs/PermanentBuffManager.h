@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/config/progression/PermanentStatsSo.h"
 #include "game/core/events/ProgressionEvents.h"
-#include "game/progression/Purchase.h"
+#include "game/dungeon/economy/Purchase.h"
 
 namespace MyScript {
 

@@ -3,7 +3,7 @@
 #include "game/core/Events.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/UIManager.h"
-#include "game/progression/Purchase.h"
+#include "game/dungeon/economy/Purchase.h"
 #include "game/progression/cards/PowerupCards.h"
 #include "game/progression/powerups/PowerupReference.h"
 

@@ -5,7 +5,7 @@
 #include "game/core/modals/ModalManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/UIManager.h"
-#include "game/progression/Purchase.h"
+#include "game/dungeon/economy/Purchase.h"
 #include "game/progression/cards/PowerupCardReference.h"
 #include "game/progression/powerups/PowerupManager.h"
 

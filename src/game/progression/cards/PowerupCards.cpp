@@ -4,8 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/events/ProgressionEvents.h"
 #include "game/core/save/SaveSystem.h"
-#include "game/dungeon/economy/CurrencyManager.h"
-#include "game/progression/Purchase.h"
+#include "game/dungeon/economy/Purchase.h"
 #include "game/progression/powerups/PowerupDraw.h"
 #include "game/progression/powerups/PowerupManager.h"
 
@@ -21,8 +20,7 @@ ErrorType CanPay(int cost) {
 }
 
 void Pay(int cost) {
-    CurrencyManager::AddCurrency(PowerupCards::GetCardCurrency(), -static_cast<float>(cost),
-                                 CurrencySourceType::PowerupCard);
+    Purchase::Pay(PowerupCards::GetCardCurrency(), cost, CurrencySourceType::PowerupCard);
 }
 
 bool IsWorthDrawing(PowerupType type) {

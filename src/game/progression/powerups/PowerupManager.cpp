@@ -124,6 +124,11 @@ float PowerupManager::GetCustomPowerupStatValue(PowerupType type, int index) {
     return 0.0f;
 }
 
+std::optional<float> PowerupManager::GetHeldPowerupStatValue(PowerupType type, int index) {
+    if (!IsPowerupAvailable(type)) return std::nullopt;
+    return GetCustomPowerupStatValue(type, index);
+}
+
 bool PowerupManager::IsPowerupValidWithCharacter(PowerupType type) {
     const PowerupBaseStats* hero = FindHerosOwnBonus();
     return !hero || !Engine::Contains(hero->IgnorePowerups, type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/scene/Component.h"
@@ -49,6 +50,9 @@ public:
     static bool IsPowerupAvailable(PowerupType type) { return GetPowerupLevel(type) > 0; }
     static bool IsPowerupMaxLevel(PowerupType type) { return BaseStats(type).IsMaxLevel(GetPowerupLevel(type)); }
     static float GetCustomPowerupStatValue(PowerupType type, int index);
+
+    /// The same, while the hero holds the powerup, and nothing otherwise.
+    static std::optional<float> GetHeldPowerupStatValue(PowerupType type, int index = 0);
 
     /// False for what the current hero never gets.
     static bool IsPowerupValidWithCharacter(PowerupType type);

@@ -78,7 +78,7 @@ void PowerupReference::UpdateCardUI(PowerupType type, int cardLevel) {
 
 void PowerupReference::Show(PowerupType type, int shownLevel, Step step) {
     const Color color = PowerupManager::GetPowerupRarityColor(type);
-    RarityText->SetTerm(fmt::format("Item/Rarity/{}", PowerupManager::GetPowerupRarirtyType(type)));
+    RarityText->SetTerm(GetManager::RarityTerm(PowerupManager::GetPowerupRarirtyType(type)));
     RarityText->Skin.Fill = color;
     IconImage->Sprite = PowerupManager::GetPowerupIcon(type);
     Ui::Recolor(*IconImage, color);

@@ -6,8 +6,8 @@
 #include "game/core/time/TimeManager.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/CurrencyManager.h"
+#include "game/dungeon/economy/Purchase.h"
 #include "game/dungeon/modes/DifficultyManager.h"
-#include "game/progression/Purchase.h"
 #include "game/progression/quests/QuestAchievementManager.h"
 #include "game/progression/quests/QuestContainerReference.h"
 

@@ -17,12 +17,6 @@ float HeroBonus(CharacterType hero) {
     return StatsManager::GetDamageConversionRate(hero) * static_cast<float>(DungeonRealtimeData::WitchDamageCounter());
 }
 
-float RiskyPlayBonus() {
-    constexpr PowerupType riskyPlay = PowerupType::RiskyPlay;
-    return PowerupManager::IsPowerupAvailable(riskyPlay) ? PowerupManager::GetCustomPowerupStatValue(riskyPlay, 0)
-                                                         : 0.0f;
-}
-
 float ClassBonus(EnemyClassType enemyClass) {
     using enum OtherBuffStatType;
     switch (enemyClass) {
@@ -60,8 +54,9 @@ DamageStats DamageManager::GetPlayerDamageStats(DamageStats damageStats) {
     const Enemy* enemy = damageStats.TargetTransform ? damageStats.TargetTransform->Find<Enemy>() : nullptr;
     if (!hero || !enemy) return damageStats;
 
+    const float riskyPlay = PowerupManager::GetHeldPowerupStatValue(PowerupType::RiskyPlay).value_or(0.0f);
     for (const float bonus :
-         {HeroBonus(hero->PlayerStatsSo->Type), RiskyPlayBonus(), ClassBonus(enemy->EnemyStatsSo->ClassType)}) {
+         {HeroBonus(hero->PlayerStatsSo->Type), riskyPlay, ClassBonus(enemy->EnemyStatsSo->ClassType)}) {
         damageStats.FinalDamage = AddPercentage(damageStats.FinalDamage, bonus);
     }
     return damageStats;

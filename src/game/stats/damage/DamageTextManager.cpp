@@ -53,10 +53,11 @@ void DamageTextManager::CreateDamageText(const DamageStats& damageStats, Vec2 po
         return;
     }
 
-    Engine::Color color =
-        damageStats.IsCritical ? StatsSo.CriticalTextColor : GetManager::Colors().NormalDamageTextColor;
-    if (damageStats.ValueType == DamageValueType::TrueDamage) color = GetManager::Colors().TrueDamageTextColor;
-    ShowNumber(position, KorvUtils::NumToStr(damageStats.FinalDamage), color, damageStats.IsCritical);
+    // A critical hit stands out by its size and its "!", and keeps the colour of its kind of damage.
+    const MeaningColors& colors = GetManager::Colors();
+    const bool isTrue = damageStats.ValueType == DamageValueType::TrueDamage;
+    ShowNumber(position, KorvUtils::NumToStr(damageStats.FinalDamage),
+               isTrue ? colors.TrueDamageTextColor : colors.NormalDamageTextColor, damageStats.IsCritical);
 }
 
 void DamageTextManager::CreateHealText(float amount, Vec2 position, bool isCritical) {

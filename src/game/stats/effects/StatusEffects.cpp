@@ -32,7 +32,7 @@ float DamageOvertimeStatusEffect::HandlePyromancerProgression(float damage) {
     if (CharacterSelectionManager::CurrentSelectedCharacter() != CharacterType::Pyromancer) return damage;
     const float bonus = CharacterProgressionManager::SumMilestones(
         CharacterType::Pyromancer, CharacterProgressionCustomType::PyromancerWeaponExtraBurnDamage, {5, 20});
-    return damage + bonus * damage / 100.0f;
+    return AddPercentage(damage, bonus);
 }
 
 void DamageOvertimeStatusEffect::Update(float deltaTime) {

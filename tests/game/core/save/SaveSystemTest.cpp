@@ -371,7 +371,9 @@ TEST_F(Saves, SurviveAKillAtAnyMoment) {
         const float before = Gold();
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) SaveGold(Gold() + 1);
+        if (saver == 0) {
+            for (;;) SaveGold(Gold() + 1);
+        }
 
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
         kill(saver, SIGKILL);

@@ -46,8 +46,8 @@ public:
 };
 
 /// Matches the final damage of each hit, in order.
-inline auto Are(std::vector<float> damages) {
-    return testing::Pointwise(testing::FloatNear(0.01f), std::move(damages));
+inline auto Are(const std::vector<float>& damages) {
+    return testing::Pointwise(testing::FloatNear(0.01f), damages);
 }
 
 } // namespace MyScript

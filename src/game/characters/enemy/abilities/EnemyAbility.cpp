@@ -14,6 +14,7 @@
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/dungeon/modes/EndlessGameMode.h"
 #include "game/dungeon/rooms/DungeonRoomManager.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 
@@ -72,7 +73,7 @@ float EnemyAbility::GetAbilityCooldown() const {
     float cooldown = StatsSo.Cooldown;
     cooldown -= cooldown * DifficultyManager::GetCurrentDifficultyStats().AbilityCooldownReduction / 100.0f;
     if (DifficultyManager::IsEndlessMode() && !_enemy.EnemyStatsSo->IsBoss())
-        cooldown += cooldown * EndlessGameMode::Instance().StatsSo.EnemyAbilityCooldownIncrement / 100.0f;
+        cooldown = AddPercentage(cooldown, EndlessGameMode::Instance().StatsSo.EnemyAbilityCooldownIncrement);
     return cooldown;
 }
 

@@ -33,7 +33,7 @@ void ShopItem::SetSelected(bool isSelected) {
 
 void ShopItem::UpdateBuyButton() {
     UIReference->BuyButton->Label->SetText(std::to_string(Price()));
-    UIReference->BuyButton->IsInteractable = ShopManager::CanPay(Price());
+    UIReference->BuyButton->IsInteractable = ShopManager::CanPay(Price()) == ErrorType::None;
 }
 
 } // namespace MyScript

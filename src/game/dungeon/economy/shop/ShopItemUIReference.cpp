@@ -47,7 +47,7 @@ void ShopItemUIReference::Initialization(ShopItem& shopItem) {
     _shopItem = shopItem;
     IconRarityReference->UpdateUI(item);
     NameText->SetTerm(item.NameTerm());
-    RarityText->SetTerm(fmt::format("Item/Rarity/{}", item.RarityType));
+    RarityText->SetTerm(GetManager::RarityTerm(item.RarityType));
     RarityText->Style.Color = GetManager::RarityColor(item.RarityType);
     LevelText->SetTerm("UI/Shop/Level", {{"value", std::to_string(shopItem.Level)}});
     WeightText->SetText(std::to_string(item.Weight));

@@ -5,10 +5,9 @@
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
-#include "game/core/modals/ModalManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/ButtonReferences.h"
-#include "game/dungeon/economy/CurrencyManager.h"
+#include "game/dungeon/economy/Purchase.h"
 #include "game/dungeon/economy/shop/ShopItemUIReference.h"
 #include "game/frontend/SettingManager.h"
 #include "game/items/ItemManager.h"
@@ -16,19 +15,6 @@
 #include "game/stats/registries/BuffRegistry.h"
 
 namespace MyScript {
-namespace {
-
-bool RefusesPrice(int price) {
-    if (ShopManager::CanPay(price)) return false;
-    ModalManager::CreateErrorModal(ErrorType::NotEnoughResources);
-    return true;
-}
-
-void Pay(int price, CurrencySourceType source) {
-    CurrencyManager::AddCurrency(CurrencyType::Bronze, static_cast<float>(-price), source);
-}
-
-} // namespace
 
 ShopManager::ShopManager()
     : StatsSo(Engine::LoadConfig<ShopStatsSO>("config/dungeon/shop.json")),
@@ -68,8 +54,8 @@ int ShopManager::GetItemRefundCost(int baseCost, int level) {
     return Engine::RoundToInt(Instance().StatsSo.SellItemMultiplier * static_cast<float>(GetItemCost(baseCost, level)));
 }
 
-bool ShopManager::CanPay(int price) {
-    return CurrencyManager::CanAfford(CurrencyType::Bronze, static_cast<float>(price)) == ErrorType::None;
+ErrorType ShopManager::CanPay(int price) {
+    return Purchase::CanPay(CurrencyType::Bronze, price);
 }
 
 int ShopManager::GetShopRefreshCost() const {
@@ -104,10 +90,11 @@ void ShopManager::RefreshShop(bool isForced) {
 void ShopManager::Buy(ShopItem& item) {
     // Priced first, because the item may be equipped at once and change prices.
     const int price = item.Price();
-    if (RefusesPrice(price) || !Inventory::AddItem(item.ItemBaseStatsSo, ItemSourceType::Shop, item.Level)) return;
+    if (Purchase::Refuse(CanPay(price)) || !Inventory::AddItem(item.ItemBaseStatsSo, ItemSourceType::Shop, item.Level))
+        return;
 
     Events::ShopOnItemPurchased::Trigger(&item);
-    Pay(price, CurrencySourceType::BuyItem);
+    Purchase::Pay(CurrencyType::Bronze, price, CurrencySourceType::BuyItem);
     RemoveItems([bought = &item](const ShopItem& row) { return &row == bought; });
     SoundManager::PlaySound(SoundType::ItemSell);
 }
@@ -119,10 +106,10 @@ void ShopManager::OnRefreshShopButtonPressed() {
     }
 
     const int price = GetShopRefreshCost();
-    if (RefusesPrice(price)) return;
+    if (Purchase::Refuse(CanPay(price))) return;
     SetRefreshShopCount(_refreshShopCount + 1);
     RefreshShop(false);
-    Pay(price, CurrencySourceType::RefreshShop);
+    Purchase::Pay(CurrencyType::Bronze, price, CurrencySourceType::RefreshShop);
 }
 
 void ShopManager::OnShopCloseButtonPressed() {

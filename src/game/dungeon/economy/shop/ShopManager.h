@@ -17,7 +17,8 @@ public:
     static int GetItemCost(int baseCost, int level);
     static int GetItemRefundCost(int baseCost, int level);
 
-    static bool CanPay(int price);
+    /// The check that a row's button and the purchase share.
+    static ErrorType CanPay(int price);
     static bool IsOpen() { return Instance().Panel.ShopObj->IsActiveSelf(); }
 
     /// The price of the next paid re-roll.

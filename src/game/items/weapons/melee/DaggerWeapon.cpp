@@ -9,8 +9,7 @@ namespace {
 constexpr PowerupType GreaterDagger = PowerupType::GreaterDagger;
 
 float PercentPerStack() {
-    if (!PowerupManager::IsPowerupAvailable(GreaterDagger)) return 0.0f;
-    return std::max(0.0f, PowerupManager::GetCustomPowerupStatValue(GreaterDagger, 0));
+    return std::max(0.0f, PowerupManager::GetHeldPowerupStatValue(GreaterDagger).value_or(0.0f));
 }
 
 } // namespace

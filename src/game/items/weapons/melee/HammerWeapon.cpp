@@ -47,8 +47,8 @@ void HammerWeapon::OnAttackAnimationAttackDoneEvent() {
     SoundManager::PlaySound(SoundType::HammerExplosion);
     CameraManager::ShakeCamera(CameraShakeType::ProjectileMedium);
 
-    if (PowerupManager::IsPowerupAvailable(GreaterHammer))
-        Explode(0.5f, PowerupManager::GetCustomPowerupStatValue(GreaterHammer, 0) / 100.0f * GetInitialDamage());
+    if (const auto percent = PowerupManager::GetHeldPowerupStatValue(GreaterHammer))
+        Explode(0.5f, *percent / 100.0f * GetInitialDamage());
     Explode(1.0f, GetInitialDamage());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/progression/experience/CharacterProgressionManager.h"
 #include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/registries/StatLedger.h"
 
 namespace MyScript {
 namespace {
@@ -18,7 +19,7 @@ SwordWeapon::SwordWeapon(Node& node, const WeaponTemplateSo& form) : MeleeWeapon
 float SwordWeapon::GetInitialDamage() const {
     const float damage = MeleeWeapon::GetInitialDamage();
     if (!IsPowerupGreaterSword()) return damage;
-    return damage + damage * PowerupManager::GetCustomPowerupStatValue(GreaterSword, 1) / 100.0f;
+    return AddPercentage(damage, PowerupManager::GetCustomPowerupStatValue(GreaterSword, 1));
 }
 
 void SwordWeapon::OnDisable() {
@@ -27,9 +28,8 @@ void SwordWeapon::OnDisable() {
 }
 
 void SwordWeapon::OnArrival() {
-    const bool isFullCircle =
-        PowerupManager::IsPowerupAvailable(GreaterSword) &&
-        Engine::Random::Shared().Value() < PowerupManager::GetCustomPowerupStatValue(GreaterSword, 0);
+    const auto chance = PowerupManager::GetHeldPowerupStatValue(GreaterSword);
+    const bool isFullCircle = chance && Engine::Random::Shared().Value() < *chance;
     _attackAnimationParameter = isFullCircle ? Slash360 : Slash180;
     MeleeWeapon::OnArrival();
 }

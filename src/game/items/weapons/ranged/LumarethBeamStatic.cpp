@@ -23,9 +23,8 @@ void BeamCollider::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void BeamCollider::HandlePowerupGreaterBeamBook(const DamageStats& hit, const Victim& victim) {
-    if (!PowerupManager::IsPowerupAvailable(PowerupType::GreaterBeamBook)) return;
-    const float percent = PowerupManager::GetCustomPowerupStatValue(PowerupType::GreaterBeamBook, 0);
-    WeaponStrike::DealTrueDamage(victim, hit, hit.FinalDamage, percent * hit.FinalDamage / 100.0f);
+    if (const auto percent = PowerupManager::GetHeldPowerupStatValue(PowerupType::GreaterBeamBook))
+        WeaponStrike::DealTrueDamage(victim, hit, hit.FinalDamage, *percent * hit.FinalDamage / 100.0f);
 }
 
 void LumarethBeamStatic::Build(Node& node) {

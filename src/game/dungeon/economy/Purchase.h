@@ -7,13 +7,21 @@ class ButtonHolder;
 class CurrencyRewardContainerReference;
 } // namespace MyScript
 
-/// What buying a buff and buying a card have in common.
+/// What every purchase has in common, at the merchant and between runs alike. A purchase is a check that changes
+/// nothing and returns an `ErrorType`, which its button shows and its action repeats before it pays:
+///
+///     if (Purchase::Refuse(CanUpgrade(type))) return;
+///     Purchase::Pay(currency, cost, CurrencySourceType::PermanentBuffUpgrade);
 namespace MyScript::Purchase {
 
+/// An amount equal to the cost is enough.
 ErrorType CanPay(CurrencyType currency, int cost);
 
 /// Tells the player of an error, and says whether there was one.
 [[nodiscard]] bool Refuse(ErrorType error);
+
+/// Spends without a check of its own: ask `CanPay` first.
+void Pay(CurrencyType currency, int cost, CurrencySourceType source);
 
 /// Shows the whole coins that the player has.
 void ShowBalance(CurrencyRewardContainerReference& block, CurrencyType currency);

@@ -1,4 +1,4 @@
-#include "game/progression/Purchase.h"
+#include "game/dungeon/economy/Purchase.h"
 
 #include "engine/base/Math.h"
 #include "game/core/modals/ModalManager.h"
@@ -16,6 +16,10 @@ ErrorType CanPay(CurrencyType currency, int cost) {
 bool Refuse(ErrorType error) {
     if (error != ErrorType::None) ModalManager::CreateErrorModal(error);
     return error != ErrorType::None;
+}
+
+void Pay(CurrencyType currency, int cost, CurrencySourceType source) {
+    CurrencyManager::AddCurrency(currency, -static_cast<float>(cost), source);
 }
 
 void ShowBalance(CurrencyRewardContainerReference& block, CurrencyType currency) {
