@@ -5,8 +5,10 @@
 #include "engine/host/Files.h"
 #include "engine/host/FolderLock.h"
 #include "engine/host/Host.h"
+#include "engine/host/Process.h"
 #include "engine/online/CrashReporter.h"
 #include "engine/storage/Assets.h"
+#include "game/core/save/SaveSystem.h"
 
 namespace {
 
@@ -21,12 +23,29 @@ void RunUntilClosed(Engine::Host& host, MyScript::Game& game) {
     }
 }
 
-int Play(MyScript::GameOptions options, const Engine::WindowSettings& window) {
+/// Says when the first frame and the menu were shown, and how much memory the game held then.
+std::function<void()> StartReport() {
+    return [hasShownFrame = false, hasShownMenu = false]() mutable {
+        const auto report = [](std::string_view what) {
+            fmt::print("{}: {:.3f} s after the start, {:.1f} MiB\n", what, Engine::SecondsSinceProcessStart(),
+                       static_cast<double>(Engine::ResidentBytes()) / (1024.0 * 1024.0));
+            std::fflush(stdout);
+        };
+        if (!std::exchange(hasShownFrame, true)) report("first frame");
+        if (!hasShownMenu && MyScript::SaveSystem::IsSavable()) {
+            hasShownMenu = true;
+            report("menu");
+        }
+    };
+}
+
+int Play(MyScript::GameOptions options, const Engine::WindowSettings& window, bool reportsStart) {
     if (options.DataFolder.empty()) options.DataFolder = Engine::UserDataFolder("emberdelve");
     const Engine::FolderLock lock(options.DataFolder);
     Engine::ReportUncaughtExceptions(options.DataFolder);
 
     Engine::Host host(window);
+    if (reportsStart) host.OnPresented = StartReport();
     options.FirstInput = host.FirstInput();
     MyScript::Game game(options);
     RunUntilClosed(host, game);
@@ -42,6 +61,8 @@ int main(int argc, char** argv) {
     CLI::App program("Emberdelve, a dungeon roguelike for touch, mouse and keys.", "emberdelve");
     MyScript::AddCommonOptions(program, options.DataFolder, options.ServiceAddress, window.Size);
     program.add_flag("--fullscreen", window.IsFullscreen, "Fill the screen");
+    bool reportsStart = false;
+    program.add_flag("--report-start", reportsStart, "Print when the first frame and the menu were shown");
     program.set_version_flag("--version", "Emberdelve " EMBERDELVE_VERSION);
-    return MyScript::RunProgram(program, argc, argv, [&] { return Play(options, window); });
+    return MyScript::RunProgram(program, argc, argv, [&] { return Play(options, window, reportsStart); });
 }

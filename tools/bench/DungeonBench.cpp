@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "engine/render/Screen.h"
 #include "game/characters/enemy/Enemy.h"
 #include "game/characters/enemy/EnemyManager.h"
@@ -109,7 +110,50 @@ void FloorLayout(benchmark::State& state) {
     }
 }
 
+/// The hero walks to and fro in the first room of a floor, where nothing is hit or spawned. Once warm, such a frame
+/// allocates nothing, unless it saves: the time in the dungeon is counted and saved once a second.
+void QuietFrame(benchmark::State& state) {
+    constexpr int WarmUpFrames = 600;
+    constexpr int StrideFrames = 40;
+    Playtest::Driver driver;
+    driver.RunToMenu();
+    driver.StartRun();
+    int frame = 0;
+    const auto walk = [&] {
+        if (frame % StrideFrames == 0) {
+            const bool isRightward = frame / StrideFrames % 2 == 0;
+            driver.SetKey(Engine::Key::D, isRightward);
+            driver.SetKey(Engine::Key::A, !isRightward);
+        }
+        ++frame;
+        driver.Step();
+    };
+    for (int i = 0; i < WarmUpFrames; ++i) walk();
+
+    const auto secondsInDungeon = [] { return DungeonRealtimeData::GetValue(StatisticType::TotalTimeInDungeon); };
+    const Vec2 start = GetManager::Player()->GetNode().Position();
+    float farthest = 0.0f;
+    struct {
+        std::uint64_t Frames = 0, Allocations = 0;
+    } quiet, saving;
+    for ([[maybe_unused]] auto step : state) {
+        const float seconds = secondsInDungeon();
+        const std::uint64_t before = Bench::Allocations();
+        walk();
+        auto& kind = secondsInDungeon() == seconds ? quiet : saving;
+        kind.Allocations += Bench::Allocations() - before;
+        ++kind.Frames;
+        farthest = std::max(farthest, Distance(start, GetManager::Player()->GetNode().Position()));
+    }
+    const auto perFrame = [](auto kind) { return static_cast<double>(kind.Allocations) / std::max(kind.Frames, 1ul); };
+    state.counters["allocations"] = perFrame(quiet);
+    state.counters["saving_allocations"] = perFrame(saving);
+    state.counters["saving_frames"] = static_cast<double>(saving.Frames);
+    state.counters["walked"] = farthest;
+}
+
 BENCHMARK(Crowd)->Arg(200)->Arg(800)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuietFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloorLayout)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "game/core/save/SaveSystem.h"
 #include "playtest/Driver.h"
 
@@ -13,7 +14,11 @@ void StartUp(benchmark::State& state) {
 void MenuFrame(benchmark::State& state) {
     Playtest::Driver driver;
     driver.RunToMenu();
+    driver.Run(1.0f);
+    const std::uint64_t before = Bench::Allocations();
     for ([[maybe_unused]] auto frame : state) driver.Step();
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 /// Outside a frame, so each save replaces its file.

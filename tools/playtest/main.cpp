@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include "app/CommandLine.h"
+#include "engine/host/Process.h"
 #include "engine/storage/UserFile.h"
 #include "playtest/AssetCheck.h"
 #include "playtest/Driver.h"
@@ -116,6 +119,62 @@ int Run(const DriverOptions& options, RunOptions run) {
     return isStuck ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+int CountNodes(const Engine::Node& node) {
+    int count = 1;
+    for (const Engine::Node* child : node.Children()) count += CountNodes(*child);
+    return count;
+}
+
+/// Resident memory, and memory in use on the heap, in MiB.
+std::pair<double, double> Memory() {
+    constexpr double MiB = 1024.0 * 1024.0;
+    const struct mallinfo2 heap = mallinfo2();
+    return {static_cast<double>(Engine::ResidentBytes()) / MiB, static_cast<double>(heap.uordblks + heap.hblkhd) / MiB};
+}
+
+/// From the end of a run back to the menu. A death that could still be revived offers its recap behind a button.
+void LeaveByRecap(Driver& driver) {
+    try {
+        driver.Tap("ReviveRecapButton");
+    } catch (const Playtest::Failure&) {
+    }
+    driver.Tap("CharacterSelectionButton");
+    driver.Run(2.0f);
+}
+
+/// Plays one run after another in one process, each from the same seed, and tells what the game holds in the menu
+/// after each. In one game, each run builds on the saves of those before; in fresh games, every run is the same.
+int Repeat(const DriverOptions& options, RunOptions run, int runs, bool isFresh) {
+    std::optional<Driver> driver;
+    run.Bot.Seed = options.Seed;
+    for (int number = 1; number <= runs; ++number) {
+        const auto start = std::chrono::steady_clock::now();
+        if (isFresh || !driver) {
+            driver.reset();
+            driver.emplace(options).RunToMenu();
+        }
+        Engine::Random::Shared() = Engine::Random(options.Seed);
+        driver->StartRun(run.Hero, run.Difficulty);
+        Playtest::Bot bot(*driver, run.Bot);
+        const Playtest::Outcome outcome = bot.Play(run.MaxMinutes * 60.0);
+        const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - start;
+        if (outcome == Playtest::Outcome::Stuck) fmt::print(stderr, "Stuck: {}\n", bot.Describe());
+        if (outcome == Playtest::Outcome::Stuck || outcome == Playtest::Outcome::Playing) {
+            fmt::print("{}\n", bot.Score().ToJson(outcome, wallTime.count()));
+            return EXIT_FAILURE;
+        }
+        LeaveByRecap(*driver);
+
+        const auto [resident, heap] = Memory();
+        fmt::print(R"({{"run": {}, "nodes": {}, "resident_mib": {:.1f}, "heap_mib": {:.1f}, "score": {}}})"
+                   "\n",
+                   number, CountNodes(driver->Scene().Root()), resident, heap,
+                   bot.Score().ToJson(outcome, wallTime.count()));
+        std::fflush(stdout);
+    }
+    return EXIT_SUCCESS;
+}
+
 void AddRunOptions(CLI::App& command, RunOptions& run) {
     AddChoice(command, "--hero", run.Hero, "Lyra unless given");
     AddChoice(command, "--difficulty", run.Difficulty, "Normal unless given; it is unlocked if need be");
@@ -185,6 +244,15 @@ int main(int argc, char** argv) {
     CLI::App& run = AddCommand(program, "run", "Let the bot play one run, and print how it went as JSON", options);
     AddRunOptions(run, runOptions);
     run.callback([&] { status = Run(options, runOptions); });
+
+    int runs = 20;
+    CLI::App& repeat = AddCommand(
+        program, "repeat", "Let the bot play the same run many times in one game, and print what it holds", options);
+    AddRunOptions(repeat, runOptions);
+    bool isFresh = false;
+    repeat.add_option("--runs", runs, "20 unless given")->check(CLI::PositiveNumber);
+    repeat.add_flag("--fresh", isFresh, "Start a new game for each run");
+    repeat.callback([&] { status = Repeat(options, runOptions, runs, isFresh); });
 
     double minutes = 5.0;
     bool isTracing = false;

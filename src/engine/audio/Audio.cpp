@@ -11,7 +11,7 @@ constexpr std::size_t RecentCount = 64;
 
 } // namespace
 
-Audio::Audio(Output output) : _mixer(output == Output::Device ? Mixer::Open(*this) : nullptr) {}
+Audio::Audio(Output output) : _isDeviceWanted(output == Output::Device) {}
 
 Audio::~Audio() = default;
 
@@ -32,12 +32,19 @@ std::vector<AudioClip> Audio::MissingClips() {
 }
 
 void Audio::Update() {
+    if (_isDeviceWanted && std::exchange(_hasShownAFrame, true)) OpenDevice();
     if (_mixer) _mixer->StartWaitingMusic();
+}
+
+void Audio::OpenDevice() {
+    _isDeviceWanted = false;
+    _mixer = Mixer::Open(*this);
+    if (_mixer && _music.Clip) _mixer->Play(_music);
 }
 
 void Audio::Start(const Playback& playback) {
     if (!playback.Clip) return;
-    if (playback.Track == AudioTrack::Music) _music = playback.Clip;
+    if (playback.Track == AudioTrack::Music) _music = playback;
     if (_recent.size() == RecentCount) _recent.pop_front();
     _recent.push_back(playback);
     if (_mixer) _mixer->Play(playback);

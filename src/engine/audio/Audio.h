@@ -34,7 +34,9 @@ class Audio final : public Singleton<Audio> {
 public:
     enum class Output { Silent, Device };
 
-    /// A device that cannot be opened leaves the game silent.
+    /// A device that cannot be opened leaves the game silent. Finding one can take a tenth of a second, so it is opened
+    /// on the second frame, once the window shows something. What plays before then is not heard, but music that was
+    /// started still begins.
     explicit Audio(Output output = Output::Silent);
     ~Audio() override;
 
@@ -50,7 +52,7 @@ public:
     void SetTrackVolume(AudioTrack track, float volume);
 
     /// The clip last started on the music track, or none once the track is stopped.
-    AudioClip Music() const { return _music; }
+    AudioClip Music() const { return _music.Clip; }
 
     /// The latest plays, oldest first.
     const std::deque<Playback>& Recent() const { return _recent; }
@@ -60,11 +62,14 @@ public:
 
 private:
     void Update() override;
+    void OpenDevice();
     void Start(const Playback& playback);
 
     std::unique_ptr<Mixer> _mixer;
+    bool _isDeviceWanted = false;
+    bool _hasShownAFrame = false;
     std::array<float, 3> _trackVolumes{1.0f, 1.0f, 1.0f};
-    AudioClip _music;
+    Playback _music;
     std::deque<Playback> _recent;
 };
 

@@ -48,6 +48,11 @@ public:
     bool Erase(const Key& key) {
         return std::erase_if(_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
     }
+    /// Asks once for each entry, in order.
+    template <class Test>
+    std::size_t EraseIf(Test test) {
+        return std::erase_if(_entries, test);
+    }
     void Clear() { _entries.clear(); }
 
     bool operator==(const FlatMap&) const = default;

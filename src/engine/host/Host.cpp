@@ -47,6 +47,7 @@ void Host::Run(Scene& scene) {
         scene.RunFrame(_input);
         SetTextInput(Canvas::IsTyping());
         Show();
+        if (OnPresented) OnPresented();
         SleepToFrameRate();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/base/Object.h"
 #include "engine/host/InputTranslator.h"
@@ -23,6 +24,9 @@ public:
 
     /// Returns when the window is closed or the process is asked to end. The scene needs a `Platform` and a `Canvas`.
     void Run(Scene& scene);
+
+    /// Called once a frame has been shown.
+    std::function<void()> OnPresented;
 
 private:
     using Clock = std::chrono::steady_clock;

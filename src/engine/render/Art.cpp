@@ -1,5 +1,6 @@
 #include "engine/render/Art.h"
 
+#include <charconv>
 #include <optional>
 
 #include <SDL_image.h>
@@ -21,6 +22,39 @@ Bitmap Load(Sprite sprite, int width) {
     return bitmap;
 }
 
+/// The size in the drawing's opening tag, which is what a rasterisation at its own size gives, and far quicker to have.
+/// Absent unless the tag gives both as plain numbers.
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    const std::size_t close = svg.find('>', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(open, close - open);
+
+    const auto number = [&](std::string_view attribute) -> std::optional<float> {
+        const std::size_t at = tag.find(attribute);
+        if (at == std::string_view::npos) return std::nullopt;
+        const char* first = tag.data() + at + attribute.size();
+        const char* last = tag.data() + tag.size();
+        float value = 0.0f;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error != std::errc{} || end == last || *end != '"' || !(value > 0.0f)) return std::nullopt;
+        return std::ceil(value);
+    };
+    const auto width = number(" width=\"");
+    const auto height = number(" height=\"");
+    if (!width || !height) return std::nullopt;
+    return Vec2{*width, *height};
+}
+
+/// A file that is missing or broken is reported by its rasterisation, and measures nothing.
+Vec2 MeasuredSize(Sprite sprite) {
+    try {
+        if (const auto size = DeclaredSize(Assets::Read(PathOf(sprite)))) return *size;
+    } catch (const AssetError&) {
+    }
+    return Rasterise(sprite, 0).Size.ToVec2();
+}
+
 } // namespace
 
 std::string PathOf(Sprite sprite) {
@@ -31,7 +65,7 @@ Vec2 BoxOf(Sprite sprite) {
     static std::vector<std::optional<Vec2>> boxes{Vec2{}};
     if (sprite.Index() >= boxes.size()) boxes.resize(sprite.Index() + 1);
     std::optional<Vec2>& box = boxes[sprite.Index()];
-    if (!box) box = Rasterise(sprite, 0).Size.ToVec2();
+    if (!box) box = MeasuredSize(sprite);
     return *box;
 }
 

@@ -43,7 +43,7 @@ void Painter::Image(Sprite sprite, const Affine& placement, const ImageStyle& st
     const Vec2 size{placement.AxisX.Length(), placement.AxisY.Length()};
     const auto layer = [&](Atlas::Variant variant, Color color) {
         if (color.A <= 0.0f) return;
-        const AtlasRegion region = _atlas.Drawing(sprite, size, variant);
+        const AtlasRegion region = _atlas.Drawing(sprite, size * style.Detail, variant);
         const bool reachesOut = variant == Atlas::Variant::Outline && style.Part == Whole;
         Region(region, placement, reachesOut ? region.Extent : style.Part, color, style.Blend);
     };

@@ -29,6 +29,10 @@ struct ImageStyle {
 
     /// The share of the drawing to show, from its top left corner. It stays where it is in the whole, as a bar's fill.
     Rect Part{{0.0f, 0.0f}, {1.0f, 1.0f}};
+
+    /// The share of the shown size that the drawing is rasterised at. A soft one, all gradients like a glow, looks the
+    /// same from a quarter, and takes a sixteenth of the time and room.
+    float Detail = 1.0f;
 };
 
 struct ShapeStyle {

@@ -71,6 +71,15 @@ void Pool::DespawnChildren(Node& parent) {
     }
 }
 
+void Pool::Clear() {
+    for (Shelf& shelf : Current()._shelves) {
+        for (const Ref<Node>& node : shelf.Nodes) {
+            if (node) node->Destroy();
+        }
+        shelf.Nodes.clear();
+    }
+}
+
 void Pool::DespawnDue() {
     for (std::size_t i = 0; i < _delayed.size(); ++i) {
         if (_delayed[i].Due > Time::Now() + Time::Tolerance) continue;

@@ -55,6 +55,9 @@ public:
     /// Every child that the pool made, last first.
     static void DespawnChildren(Node& parent);
 
+    /// Destroys every despawned object, so that the crowd of one busy moment is not kept for the rest of the game.
+    static void Clear();
+
     /// Counts a node's lives, so that a caller can tell whether the spawn it knew is still the one it has.
     static std::uint32_t SpawnCount(const Node& node) { return node._spawnCount; }
 

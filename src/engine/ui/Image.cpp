@@ -25,8 +25,12 @@ void Image::Draw(Brush& brush) const {
 
     const Rect box = Stretches ? ContentRect() : Fitted(Art::BoxOf(Sprite), ContentRect());
     switch (Fill) {
-        case FillMethod::Horizontal: brush.Image(Sprite, box, {.Tint = Tint, .Part = {{0, 0}, {amount, 1}}}); break;
-        case FillMethod::Vertical: brush.Image(Sprite, box, {.Tint = Tint, .Part = {{0, 1 - amount}, {1, 1}}}); break;
+        case FillMethod::Horizontal:
+            brush.Image(Sprite, box, {.Tint = Tint, .Part = {{0, 0}, {amount, 1}}, .Detail = Detail});
+            break;
+        case FillMethod::Vertical:
+            brush.Image(Sprite, box, {.Tint = Tint, .Part = {{0, 1 - amount}, {1, 1}}, .Detail = Detail});
+            break;
         case FillMethod::Radial: brush.RadialImage(Sprite, box, amount, Tint); break;
     }
 }

@@ -20,6 +20,9 @@ public:
     /// Covers the whole widget, whatever the sprite's shape.
     bool Stretches = false;
 
+    /// As `ImageStyle::Detail`.
+    float Detail = 1.0f;
+
     /// The share that shows: from the left, from the bottom, or clockwise from the top.
     float FillAmount = 1.0f;
     FillMethod Fill = FillMethod::Horizontal;

@@ -153,6 +153,8 @@ void DungeonGameManager::ListenToFloor() {
     Listen<Events::DungeonOnTeleportEnded>([this] { _isTeleporting = false; });
     Listen<Events::DungeonOnResetAllRooms>([this] { ResetAllRooms(); });
     Listen<Events::GameManagerResetGame>([this] { OnGameReset(); });
+    // What the last run needed at its busiest is built again when the next one needs it.
+    Listen<Events::GameManagerAfterResetGame>([] { Engine::Pool::Clear(); });
 }
 
 void DungeonGameManager::ListenToFights() {

@@ -22,6 +22,9 @@ const Sprite WallUpper{"tiles/crypt/WallFaceUpper"}, WallLower{"tiles/crypt/Wall
 const Sprite Floors[] = {Sprite{"tiles/crypt/Floor1"}, Sprite{"tiles/crypt/Floor2"}, Sprite{"tiles/crypt/Floor3"}};
 const Sprite Light{"effects/Light"}, Vignette{"effects/Vignette"}, Logo{"brand/Logo"};
 
+/// The glows and the vignette are nothing but gradients.
+constexpr float SoftDetail = 0.25f;
+
 /// Firelight that never quite holds still.
 class Flicker final : public Engine::Component {
     void Update() override {
@@ -34,6 +37,7 @@ class Flicker final : public Engine::Component {
 void AddGlow(Node& parent, Anchor anchor, Vec2 offset, float size) {
     auto& glow = Ui::Icon(parent, "Glow", Light, size, {.Anchor = anchor, .Offset = offset});
     glow.Tint = Palette::Ember.WithAlpha(0.3f);
+    glow.Detail = SoftDetail;
     glow.GetNode().Add<Flicker>();
 }
 
@@ -60,6 +64,7 @@ void BuildBackdrop(Node& parent) {
     auto& vignette = Ui::Add<Engine::Image>(scenery, "Vignette", {.Anchor = Anchor::Fill});
     vignette.Sprite = Vignette;
     vignette.Stretches = true;
+    vignette.Detail = SoftDetail;
 }
 
 void BuildLoadingScreen(Node& parent) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "engine/TestScene.h"
@@ -25,6 +26,7 @@ TEST(Audio, KeepsTheSameStateWithAndWithoutADevice) {
     for (const bool hasDevice : {true, false}) {
         TestScene scene;
         Audio& audio = AddAudio(scene, hasDevice ? "dummy" : "absent");
+        scene.Step(2);
         ASSERT_EQ(audio.HasDevice(), hasDevice);
 
         audio.Loop(Theme, AudioTrack::Music, 0.5f);
@@ -46,9 +48,21 @@ TEST(Audio, KeepsTheSameStateWithAndWithoutADevice) {
     }
 }
 
+TEST(Audio, OpensTheDeviceAfterTheFirstFrameAndThenBeginsTheMusicAskedForBefore) {
+    TestScene scene;
+    Audio& audio = AddAudio(scene, "dummy");
+    audio.Loop(Theme, AudioTrack::Music);
+    scene.Step();
+    EXPECT_FALSE(audio.HasDevice());
+    scene.Step();
+    ASSERT_TRUE(audio.HasDevice());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST(Audio, AClipWithoutAFileIsListedAndPlaysAsSilence) {
     TestScene scene;
     Audio& audio = AddAudio(scene, "dummy");
+    scene.Step(2);
     const AudioClip missing("NoSuchClip");
 
     audio.Play(missing, AudioTrack::UI);

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Art.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/TestScreen.h"
+#include "engine/storage/Assets.h"
 
 namespace Engine {
 namespace {
@@ -73,6 +75,13 @@ TEST(Font, HasVietnameseAndKernsPairs) {
 TEST(Art, KnowsSizesWithoutAWindow) {
     EXPECT_EQ(Art::SizeOf(Sprite("props/GateFront")), (Vec2{1.0f, 1.5f}));
     EXPECT_EQ(Art::SizeOf({}), Vec2{});
+}
+
+TEST(Art, MeasuresEveryDrawingAsItsRasterisationDoes) {
+    for (const std::string& path : Assets::List("art", ".svg")) {
+        const Sprite sprite(std::string_view(path).substr(4, path.size() - 8));
+        EXPECT_EQ(Art::BoxOf(sprite), Art::Rasterise(sprite, 0).Size.ToVec2()) << path;
+    }
 }
 
 } // namespace

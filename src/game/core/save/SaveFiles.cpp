@@ -10,7 +10,7 @@ namespace MyScript {
 namespace fs = std::filesystem;
 
 SaveFiles::~SaveFiles() {
-    WriteHeld();
+    CommitAll();
 }
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) const {
@@ -20,34 +20,57 @@ std::optional<std::string> SaveFiles::Read(const std::string& name) const {
 
 void SaveFiles::Write(const std::string& name, std::string text) {
     _held[name] = std::move(text);
-    _hasNewText = true;
 }
 
 void SaveFiles::Commit() {
-    if (std::exchange(_hasNewText, false)) WriteHeld();
+    WriteHeld(true);
 }
 
-void SaveFiles::WriteHeld() {
-    for (auto& [name, text] : std::exchange(_held, {})) {
-        try {
-            Store(name, text);
-        } catch (const Engine::FileError& error) {
-            if (!std::exchange(_isFailing, true)) Engine::Log::Alert(fmt::format("saving failed: {}", error.what()));
-            _held[name] = std::move(text);
-        }
+void SaveFiles::CommitAll() {
+    WriteHeld(false);
+}
+
+void SaveFiles::WriteHeld(bool holdsRecent) {
+    if (_held.empty()) return;
+
+    const Clock::time_point now = _now();
+    const auto isDue = [&](const std::string& name) {
+        const Times* times = _times.Find(name);
+        return !holdsRecent || !times || now - times->Written >= HoldInterval;
+    };
+    bool hasTried = false;
+    bool hasFailed = false;
+    _held.EraseIf([&](const SaveSnapshot::Entry& file) {
+        if (!isDue(file.first)) return false;
+        hasTried = true;
+        const bool isStored = TryStore(file.first, file.second, now);
+        hasFailed |= !isStored;
+        return isStored;
+    });
+    if (hasTried) _isFailing = hasFailed;
+}
+
+bool SaveFiles::TryStore(const std::string& name, const std::string& text, Clock::time_point now) {
+    try {
+        Store(name, text, now);
+        return true;
+    } catch (const Engine::FileError& error) {
+        if (!_isFailing) Engine::Log::Alert(fmt::format("saving failed: {}", error.what()));
+        _isFailing = true;
+        return false;
     }
-    _isFailing = !_held.empty();
 }
 
-void SaveFiles::Store(const std::string& name, const std::string& text) {
-    // Waiting for the storage on every hit would make a fight stutter.
+void SaveFiles::Store(const std::string& name, const std::string& text, Clock::time_point now) {
+    // Waiting for the storage at every replacement would make a fight stutter.
     constexpr std::chrono::seconds FlushInterval{5};
 
-    const Clock::time_point now = Clock::now();
-    const Clock::time_point* flushed = _flushTimes.Find(name);
-    const bool isDue = !flushed || now - *flushed >= FlushInterval;
-    Engine::ReplaceFile(_folder / name, text, isDue ? Engine::Flush::Yes : Engine::Flush::No);
-    if (isDue) _flushTimes[name] = now;
+    const bool isFirst = !_times.Contains(name);
+    Times& times = _times[name];
+    const bool isFlushDue = isFirst || now - times.Flushed >= FlushInterval;
+    times.Written = now;
+    Engine::ReplaceFile(_folder / name, text, isFlushDue ? Engine::Flush::Yes : Engine::Flush::No);
+    if (isFlushDue) times.Flushed = now;
 }
 
 bool SaveFiles::RestoreBackup(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,17 +15,28 @@ using SaveSnapshot = Engine::FlatMap<std::string, std::string>;
 
 /// The save folder. A file is only ever replaced in one step, so it holds the old text or the new whenever the game
 /// dies. Statistics are saved on every hit, so a write is held until `Commit`, and reads see what is held.
-/// `Write` and `Commit` never throw; the others throw `Engine::FileError`.
+/// `Write` and the commits never throw; the others throw `Engine::FileError`.
 class SaveFiles {
 public:
-    explicit SaveFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    using Clock = std::chrono::steady_clock;
+
+    /// Replacing a file costs the storage far more than writing it, so a file is replaced at most this often by
+    /// `Commit`. A killed game loses no more than this much of its progress.
+    static constexpr std::chrono::seconds HoldInterval{1};
+
+    explicit SaveFiles(std::filesystem::path folder, std::function<Clock::time_point()> now = Clock::now)
+        : _folder(std::move(folder)), _now(std::move(now)) {}
     ~SaveFiles();
 
     std::optional<std::string> Read(const std::string& name) const;
     void Write(const std::string& name, std::string text);
 
-    /// A file that cannot be written keeps its old text, and is tried again after the next write and at exit.
+    /// Writes what is held, except the files that were replaced less than `HoldInterval` ago: they wait for a later
+    /// commit. A file that cannot be written keeps its old text, and is tried again after the same interval.
     void Commit();
+
+    /// Writes everything that is held, however recently its file was replaced.
+    void CommitAll();
 
     /// Puts "<name>.bac" in the file's place, if there is one.
     bool RestoreBackup(const std::string& name);
@@ -37,17 +49,22 @@ public:
     void ReplaceAll(const SaveSnapshot& texts);
 
 private:
-    using Clock = std::chrono::steady_clock;
+    /// When a file was last replaced, or tried to be, and when the storage was last made to keep it.
+    struct Times {
+        Clock::time_point Written;
+        Clock::time_point Flushed;
+    };
 
-    void WriteHeld();
-    void Store(const std::string& name, const std::string& text);
+    void WriteHeld(bool holdsRecent);
+    bool TryStore(const std::string& name, const std::string& text, Clock::time_point now);
+    void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
     void DeleteLeftovers();
 
     std::filesystem::path _folder;
+    std::function<Clock::time_point()> _now;
     SaveSnapshot _held;
-    Engine::FlatMap<std::string, Clock::time_point> _flushTimes;
-    bool _hasNewText = false;
+    Engine::FlatMap<std::string, Times> _times;
     bool _isFailing = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/UserFile.h"
+#include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/save/SaveReader.h"
 #include "game/core/save/SaveWriter.h"
@@ -20,8 +21,15 @@ SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
 void SaveSystem::OnCreate() {
     Engine::Scene::Current().On().Commit.Connect(*this, [this] {
         SavePostponed();
+        if (std::exchange(_isEveryFileDue, false)) return _files.CommitAll();
         _files.Commit();
     });
+}
+
+/// What a run earned is on the storage by the time the recap or the menu shows it.
+void SaveSystem::OnEnable() {
+    Listen<Events::DungeonOnRecap>([this] { _isEveryFileDue = true; });
+    Listen<Events::GameManagerState>([this] { _isEveryFileDue = true; });
 }
 
 std::string SaveSystem::GetKey(SaveDataType type) {
@@ -54,9 +62,19 @@ void SaveSystem::WithSlot(SaveDataType type, const auto& visit) {
 
 void SaveSystem::Save(SaveDataType type, bool isForceSave) {
     SaveSystem& self = Instance();
-    self.WithSlot(type, [&](const auto& slot) {
-        if (slot.Owner.IsAlive() && self.AllowsSave(type, isForceSave)) self.SaveData(slot, slot.Get());
+    self.Hold(type, isForceSave);
+    self.CommitOutsideFrame();
+}
+
+void SaveSystem::Hold(SaveDataType type, bool isForceSave) {
+    WithSlot(type, [&](const auto& slot) {
+        if (slot.Owner.IsAlive() && AllowsSave(type, isForceSave)) SaveData(slot, slot.Get());
     });
+}
+
+/// Nothing else would commit a save made between frames.
+void SaveSystem::CommitOutsideFrame() {
+    if (!Engine::Scene::Current().IsInFrame()) _files.CommitAll();
 }
 
 void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
@@ -68,7 +86,7 @@ void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
 
 /// Also comes before anything reads or replaces the files, which must not miss a change made earlier in the frame.
 void SaveSystem::SavePostponed() {
-    for (const SaveDataType type : _postponed) Save(type, true);
+    for (const SaveDataType type : _postponed) Hold(type, true);
     _postponed.clear();
 }
 
@@ -87,7 +105,6 @@ template <class Record>
 void SaveSystem::SaveData(const Slot<Record>& slot, Record record) {
     const std::string key = GetKey(Record::DataType);
     _files.Write(key, SaveWriter::FileText(key, GetTag(Record::DataType), std::move(record), slot.OtherKeys));
-    if (!Engine::Scene::Current().IsInFrame()) _files.Commit();
 }
 
 void SaveSystem::Load() {
@@ -150,6 +167,7 @@ std::optional<Record> SaveSystem::LoadData(Slot<Record>& slot) {
         }
         Engine::Log::Info("Backup Not Found, Key : {}", key);
         SaveData(slot, slot.Default());
+        CommitOutsideFrame();
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("{}", error.what());
         _locks[Record::DataType] = {};

@@ -15,7 +15,8 @@ namespace MyScript {
 ///     SaveSystem::Own<CurrencyData>(*this);
 ///     SaveSystem::Save(SaveDataType::Currency);
 ///
-/// Saving never throws, and a frame's saves reach the files once, at its end.
+/// Saving never throws, and a frame's saves reach the files once, at its end. A file that was replaced within the last
+/// second waits a little longer, except when a run starts or ends and when the game closes.
 /// An owner refuses a loaded record by throwing. That file is then set aside, and the owner gets the default.
 class SaveSystem final : public Engine::Singleton<SaveSystem> {
 public:
@@ -96,10 +97,13 @@ private:
     };
 
     void OnCreate() override;
+    void OnEnable() override;
 
     void WithSlot(SaveDataType type, const auto& visit);
     bool AllowsSave(SaveDataType type, bool isForceSave);
     void SavePostponed();
+    void Hold(SaveDataType type, bool isForceSave);
+    void CommitOutsideFrame();
 
     template <class Record>
     void SaveData(const Slot<Record>& slot, Record record);
@@ -118,6 +122,7 @@ private:
     std::vector<SaveDataType> _postponed;
     bool _isSavable = false;
     bool _isLoading = false;
+    bool _isEveryFileDue = false;
 };
 
 } // namespace MyScript

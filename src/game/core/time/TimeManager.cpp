@@ -91,12 +91,15 @@ Engine::Routine TimeManager::WaitOut(std::shared_ptr<TimedEvent> countdown) {
 }
 
 Engine::Routine TimeManager::RefreshCountdowns() {
+    // A snapshot, since a countdown that ends leaves the list. It keeps its room from one refresh to the next.
+    std::vector<std::shared_ptr<TimedEvent>> countdowns;
     for (;;) {
+        for (const auto& [id, countdown] : _activeTimedEvent) countdowns.push_back(countdown);
         // A machine that sleeps through a countdown's end counts none of those seconds, so the clock is asked as well.
-        const auto countdowns = _activeTimedEvent;
-        for (const auto& [id, countdown] : countdowns) {
+        for (const auto& countdown : countdowns) {
             if (!countdown->IsCompleted()) countdown->UpdateUI();
         }
+        countdowns.clear();
         co_await Engine::WaitRealSeconds(UpdateUISeconds);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/UserFile.h"
+#include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/save/SaveSystem.h"
 
@@ -145,6 +146,7 @@ TEST_F(Saves, AreDroppedUntilTheLoadHasBeenAnnounced) {
 
 TEST_F(Saves, ReachTheFileOnceAtTheEndOfTheirFrame) {
     SaveSystem::Load();
+    Relaunch();
     Scene->On().Layout.Connect(*Currency, [&] {
         SaveGold(41);
         SaveGold(42);
@@ -153,6 +155,57 @@ TEST_F(Saves, ReachTheFileOnceAtTheEndOfTheirFrame) {
     });
     Scene->Step();
     EXPECT_THAT(Text("Currency Data"), HasSubstr(": 42"));
+}
+
+TEST(SaveFiles, HoldAFileReplacedWithinTheIntervalUntilItIsDueOrAllMustBeWritten) {
+    using namespace std::chrono_literals;
+    Engine::TemporaryFolder folder;
+    SaveFiles::Clock::time_point now;
+    const auto onDisk = [&](const char* name) { return Engine::ReadFile(folder.Path() / name).value_or("-"); };
+    {
+        SaveFiles files(folder.Path(), [&] { return now; });
+        files.Write("A", "1");
+        files.Commit();
+        now += 400ms;
+        files.Write("A", "2");
+        files.Write("B", "1");
+        files.Commit();
+        EXPECT_EQ(onDisk("A") + onDisk("B"), "11");
+        EXPECT_EQ(files.Read("A"), "2");
+
+        now += SaveFiles::HoldInterval - 401ms;
+        files.Commit();
+        EXPECT_EQ(onDisk("A"), "1");
+        now += 1ms;
+        files.Commit();
+        EXPECT_EQ(onDisk("A"), "2");
+
+        files.Write("A", "3");
+        files.Write("B", "2");
+        files.CommitAll();
+        EXPECT_EQ(onDisk("A") + onDisk("B"), "32");
+        files.Write("A", "4");
+        files.Commit();
+        EXPECT_EQ(onDisk("A"), "3");
+    }
+    EXPECT_EQ(onDisk("A"), "4");
+}
+
+TEST_F(Saves, ReachTheFilesAtOnceWhenARunStartsOrEnds) {
+    SaveSystem::Load();
+    for (const bool isRecap : {false, true}) {
+        Scene->On().Layout.Clear();
+        Scene->On().Layout.Connect(*Currency, [&] { SaveGold(isRecap ? 61 : 51); });
+        Scene->Step();
+        Scene->On().Layout.Clear();
+        Scene->On().Layout.Connect(*Currency, [&] {
+            SaveGold(isRecap ? 62 : 52);
+            if (isRecap) return Events::DungeonOnRecap::Trigger();
+            Events::GameManagerState::Trigger(GameState::Menu, GameState::Menu);
+        });
+        Scene->Step();
+        EXPECT_THAT(Text("Currency Data"), HasSubstr(isRecap ? ": 62" : ": 52"));
+    }
 }
 
 TEST_F(Saves, PostponedToTheFramesEndAreNotLostToALoadInThatFrame) {
@@ -166,7 +219,8 @@ TEST_F(Saves, PostponedToTheFramesEndAreNotLostToALoadInThatFrame) {
             if (loadsInFrame) SaveSystem::Load();
         });
         Scene->Step();
-        EXPECT_THAT(Text("Currency Data"), HasSubstr(fmt::format("\"Amount\" : {}", gold)));
+        Relaunch();
+        EXPECT_EQ(Gold(), gold);
     }
 }
 
