@@ -19,8 +19,9 @@ constexpr Vec2 NoticePlace{0.0f, 148.0f};
 /// Level with the menu buttons, above the title bars of the panels that open beneath.
 constexpr Vec2 RaisedNoticePlace{0.0f, 12.0f};
 
-/// Right under the menu buttons, so that a hint hides neither the chest nor the items that it speaks of.
-constexpr Vec2 HintPlace{0.0f, 80.0f};
+/// Right under the HUD's top row, whose currencies grow towards the middle with the amounts, so that a hint hides
+/// neither them nor the chest and the items that it speaks of.
+constexpr Vec2 HintPlace{0.0f, 108.0f};
 
 void KeepNewest(Node& column, std::size_t count) {
     while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
