@@ -177,6 +177,11 @@ void AddPanels(Node& layer) {
 
     InventoryUI::Instance().Panel = InventoryPanel::Build(layer);
     ShopManager::Instance().Panel = ShopPanel::Build(layer);
+
+    RewardToastDisplayer::Instance().KeepNoticesClearOf(
+        {*StatsManager::Instance().Panel.GlobalStatsObj, *Statistics::Instance().Panel.Obj,
+         *PowerupManager::Instance().Panel.ActivePowerupObj, *InventoryUI::Instance().Panel.InventoryObj,
+         *ShopManager::Instance().Panel.ShopObj, *MinimapBehavior::Instance().Panel.MinimapButton});
 }
 
 void AddWindows(Node& layer) {

@@ -57,6 +57,13 @@ public:
         Run(1.0f);
         EXPECT_EQ(DungeonRealtimeData::CompleteState(), DungeonCompleteState::Recap);
         EXPECT_TRUE(DungeonGameManager::IsDungeonCompleted());
+        EXPECT_FALSE(Sees(TutorialManager::GetDescriptionTranslationText(State::FirstBossCleared)))
+            << "behind the recap";
+    }
+
+    /// Whether the hint that is up hides a part of the panel, whose title bar is at its top.
+    static bool HintCovers(std::string_view panel) {
+        return Playtest::FindWidget("Notice").Bounds().Overlaps(Playtest::FindWidget(panel).Bounds());
     }
 
     static int LitHighlighters() {
@@ -83,14 +90,16 @@ TEST(Tutorial, ShowsEveryStepToAPlayerWhoDoesAsTold) {
     game.Expect(State::Inventory);
     game.Tap("InventoryButton");
     game.Expect(State::InventoryUI);
+    EXPECT_FALSE(game.HintCovers("InventoryObj"));
     EXPECT_FALSE(game.Sees(TutorialManager::GetDescriptionTranslationText(State::Inventory))) << "a stale hint";
     game.Tap("InventoryObj/CloseButton");
 
+    // The hint stays up, and out of the way of the shop's title bar.
     game.GoInto(game.Room(Shop));
     game.Expect(State::BronzeAndGold);
-    game.Tap("Notice");
     game.Visit(game.Room(Shop));
     EXPECT_TRUE(ShopManager::IsOpen());
+    EXPECT_FALSE(game.HintCovers("ShopObj"));
     game.Tap("ShopObj/CloseButton");
 
     game.GoInto(game.Room(HardEnemy));
@@ -98,6 +107,7 @@ TEST(Tutorial, ShowsEveryStepToAPlayerWhoDoesAsTold) {
     game.Expect(State::Minimap);
     game.Tap("MinimapButton");
     game.Expect(State::MinimapTeleport);
+    EXPECT_FALSE(game.HintCovers("MinimapButton"));
     game.TeleportTo(game.Room(Shop));
     game.KillBossAndLeave();
 

@@ -1,6 +1,9 @@
 #include "game/dungeon/economy/RewardToastDisplayer.h"
 
+#include <algorithm>
+
 #include "engine/ui/Ui.h"
+#include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/dungeon/modes/DifficultyManager.h"
 
@@ -12,10 +15,13 @@ constexpr std::size_t MostRewardToasts = 6;
 constexpr std::size_t MostNotices = 2;
 
 constexpr Vec2 NoticePlace{0.0f, 148.0f};
-constexpr Vec2 RaisedNoticePlace{0.0f, 24.0f};
 
-/// Right under the menu buttons, so that a hint hides neither the chest nor the items that it speaks of.
-constexpr Vec2 HintPlace{0.0f, 80.0f};
+/// Level with the menu buttons, above the title bars of the panels that open beneath.
+constexpr Vec2 RaisedNoticePlace{0.0f, 12.0f};
+
+/// Right under the HUD's top row, whose currencies grow towards the middle with the amounts, so that a hint hides
+/// neither them nor the chest and the items that it speaks of.
+constexpr Vec2 HintPlace{0.0f, 108.0f};
 
 void KeepNewest(Node& column, std::size_t count) {
     while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
@@ -44,17 +50,41 @@ void RewardToastDisplayer::SetNoticesRaised(bool areRaised) {
     ArrangeNotices();
 }
 
+void RewardToastDisplayer::KeepNoticesClearOf(std::initializer_list<std::reference_wrapper<Node>> panels) {
+    for (Node& panel : panels) _panelsBelowNotices.emplace_back(panel.Get<Engine::Widget>());
+}
+
 /// In the tutorial a hint takes the place of the one before, whose step is over.
 void RewardToastDisplayer::ArrangeNotices() {
     const bool areHints = DifficultyManager::IsTutorial();
     const Vec2 place = areHints ? HintPlace : NoticePlace;
-    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = _areNoticesRaised ? RaisedNoticePlace : place;
-    KeepNewest(*_middleTopTransform, _areNoticesRaised || areHints ? 1 : MostNotices);
+    const bool isRaised = _areNoticesRaised || WouldCoverAPanel(place);
+    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = isRaised ? RaisedNoticePlace : place;
+    KeepNewest(*_middleTopTransform, isRaised || areHints ? 1 : MostNotices);
+}
+
+/// A panel's title bar holds its close button, which must stay within reach.
+bool RewardToastDisplayer::WouldCoverAPanel(Vec2 place) const {
+    const auto& column = _middleTopTransform->Get<Engine::Widget>();
+    const Engine::Rect there = column.Bounds().Moved({0.0f, place.Y - column.Layout.Offset.Y});
+    return std::ranges::any_of(_panelsBelowNotices, [&there](const Ref<Engine::Widget>& panel) {
+        return panel && panel->IsShown() && panel->Bounds().Overlaps(there);
+    });
 }
 
 void RewardToastDisplayer::OnEnable() {
     Listen(&RewardToastDisplayer::Display);
     Listen<Events::GameManagerResetGame>([this] { Clear(); });
+
+    // Nothing speaks over the end of a run, and a notice left over would linger behind its title.
+    Listen<Events::DungeonOnCompleteStateChanged>([this](const Events::DungeonOnCompleteStateChanged& change) {
+        if (change.NewState != DungeonCompleteState::None) Engine::Pool::DespawnChildren(*_middleTopTransform);
+    });
+}
+
+/// Panels open and close, and move under the player's fingers, without a word to the notices.
+void RewardToastDisplayer::LateUpdate() {
+    ArrangeNotices();
 }
 
 void RewardToastDisplayer::Display(const Events::ToastDisplayer& request) {
