@@ -44,14 +44,21 @@ void Statistics::OnCreate() {
         AddRow(stat);
         stat.OnValueChanged.Connect(*this, [] { SaveSystem::SaveAtFrameEnd(SaveDataType::Statistic); });
     }
-    Panel.Button->OnClick.Connect(*this, [this] { Panel.Obj->SetShown(!Panel.Obj->IsShown()); });
-    Panel.CloseButton->OnClick.Connect(*this, [this] { Panel.Obj->SetShown(false); });
+    Panel.Button->OnClick.Connect(*this, [this] { ShowPanel(!Panel.Obj->IsShown()); });
+    for (Engine::Button* button : {Panel.CloseButton, Panel.DimmedButton})
+        button->OnClick.Connect(*this, [this] { ShowPanel(false); });
     DungeonRealtimeData::ReferenceInitialization();
 }
 
 void Statistics::OnEnable() {
     Listen<Events::GameManagerResetGame>([this] { Panel.Button->SetShown(true); });
     Listen<Events::DungeonOnAfterGenerated>([this] { Panel.Button->SetShown(!DifficultyManager::IsTutorial()); });
+    Listen<Events::GameManagerState>([this] { ShowPanel(Panel.Obj->IsShown()); });
+}
+
+void Statistics::ShowPanel(bool isShown) {
+    Panel.Obj->SetShown(isShown);
+    Panel.DimmedButton->SetShown(isShown && GameManager::CurrentState() == GameState::Menu);
 }
 
 void Statistics::AddRow(ValueStat& stat) {

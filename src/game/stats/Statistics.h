@@ -57,6 +57,7 @@ private:
     void OnEnable() override;
 
     void AddRow(ValueStat& stat);
+    void ShowPanel(bool isShown);
 
     FlatMap<StatisticType, ValueStat> _values;
 };

@@ -44,6 +44,24 @@ TEST(Statistics, StartFromTheirDefaultsAndAreShownAgainAfterARestart) {
     EXPECT_EQ(lastRow.GetNode().Get<GlobalStatContainerReference>().ValueText->Content(), "01:02:05");
 }
 
+TEST(Statistics, PanelBlocksTheMenuBehindItButNotTheRun) {
+    TestGame game;
+    game.Tap("StatisticsButton");
+    game.Run(0.5f);
+    EXPECT_THROW(game.Tap("MenuNextButton"), Playtest::Failure);
+    game.Tap("Panels/DimmedButton");
+    game.Run(0.5f);
+    EXPECT_FALSE(Statistics::Instance().Panel.Obj->IsShown());
+    EXPECT_NO_THROW(Playtest::PointOn(Playtest::FindWidget("MenuNextButton")));
+
+    game.StartRun();
+    UIManager::Instance().MenuButtonsContainer->SetActive(true);
+    game.Tap("StatisticsButton");
+    game.Run(0.5f);
+    EXPECT_TRUE(Statistics::Instance().Panel.Obj->IsShown());
+    EXPECT_FALSE(Statistics::Instance().Panel.DimmedButton->IsShown());
+}
+
 TEST(Statistics, SkipUnknownEntriesOfARecord) {
     TestGame game;
     Statistics::SetSaveData({.Stats = {{static_cast<StatisticType>(7), 1}, {RoomCleared, 4}}});
