@@ -1,4 +1,5 @@
 #include "game/core/Events.h"
+#include "game/core/minimap/MinimapBehavior.h"
 #include "game/core/time/TimeManager.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/items/ItemRun.h"
@@ -42,6 +43,20 @@ TEST(InventoryPanel, ATapTogglesAnItemAndAHoldOnlyOpensItsPopup) {
     EXPECT_FALSE(ring->UIReference->SelectedObj->IsActiveSelf());
     run.Tap("InventoryObj/GarnetRingSlot");
     EXPECT_FALSE(Inventory::IsItemEquipped(*ring));
+}
+
+// On the shortest screen both stay open together in a run.
+TEST(InventoryPanel, ShowsEverySlotWithoutScrollingAndClearsTheCornerMinimap) {
+    ItemRun run;
+    run.TapMenu("InventoryButton");
+    const InventoryPanel& panel = InventoryUI::Instance().Panel;
+    const auto& slots = panel.InventoryItemsContentTransform->Get<Engine::ScrollList>();
+    EXPECT_EQ(std::ssize(slots.GetNode().Children()), InventoryStats::CurrentMaxInventorySlot());
+    EXPECT_FALSE(slots.CanScroll());
+
+    const Engine::Widget& minimap = *MinimapBehavior::Instance().Panel.MinimapButton;
+    ASSERT_TRUE(minimap.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(panel.InventoryObj->Get<Engine::Widget>().Bounds().Overlaps(minimap.Bounds()));
 }
 
 TEST(InventoryPanel, ShowsItemsInOrderOfArrivalAndThenTheFreeSlotsUnmarked) {

@@ -9,7 +9,7 @@ using namespace Engine;
 
 InventoryPanel InventoryPanel::Build(Node& parent) {
     auto dialog = Ui::Dialog(parent, "InventoryObj", "UI/Inventory/Title",
-                             {.Anchor = Anchor::BottomRight, .Width = 500, .Height = 600, .Padding = {16, 12}});
+                             {.Anchor = Anchor::BottomRight, .Width = 500, .Height = 540, .Padding = {16, 8}});
     dialog.Frame.SetShown(false);
 
     InventoryPanel panel;
@@ -22,7 +22,7 @@ InventoryPanel InventoryPanel::Build(Node& parent) {
     panel.WeightBar = Ui::Bar(weight, "WeightBar", Palette::Blue, {.Height = 32, .Grow = 1});
     panel.InventoryEquippedWeightText = Ui::Value(*panel.WeightBar, "InventoryEquippedWeightText", {}, Theme::Hud);
 
-    const Layout slots{.Grow = 1, .Padding = {0, 12}, .Gap = 8, .Columns = 5};
+    const Layout slots{.Grow = 1, .Padding = {0, 2}, .Gap = 6, .Columns = 5};
     panel.InventoryItemsContentTransform = Ui::List(dialog.Body, "InventoryItemsContent", slots, Flow::Grid).GetNode();
     Ui::Label(dialog.Body, "Hint", "UI/Inventory/Hint", Theme::Caption.Centred().OneLine());
 
