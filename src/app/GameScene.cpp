@@ -148,7 +148,6 @@ void AddHud(Node& layer) {
     ItemManager::Instance().ExperiencePanel = ItemExperiencePanel::Build(layer);
 
     DungeonGameManager::Instance().Panel = BossBarPanel::Build(layer);
-    MinimapBehavior::Instance().Panel = MinimapPanel::Build(layer);
 
     EndlessGameMode::Instance().Hud = EndlessHud::Build(layer);
 }
@@ -169,6 +168,9 @@ void AddPanels(Node& layer) {
     CurrencyManager::Instance().Bar = CurrencyBar::Build(layer);
 
     UIManager::BuildMenuButtons(layer);
+
+    // The open map dims the purse and the menu buttons as a window does, but the side panels stand on the corner map.
+    MinimapBehavior::Instance().Panel = MinimapPanel::Build(layer);
 
     StatsManager::Instance().Panel = StatsPanel::Build(layer);
     Statistics::Instance().Panel = StatisticsPanel::Build(layer);

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "game/core/minimap/MinimapBehavior.h"
 #include "game/dungeon/TestDungeon.h"
@@ -105,6 +106,21 @@ TEST(Minimap, FollowsAFingerZoomsByPinchAndClosesByBackdropOrReset) {
     game.Tap("MinimapButton");
     Events::MainMenuReturnToCharacterSelection::Trigger();
     EXPECT_FALSE(MinimapBehavior::IsExpanded());
+}
+
+TEST(Minimap, OpenCoversTheMenuButNotAnOpenSidePanel) {
+    TestDungeon game;
+    game.StartRun();
+    game.Tap("MenuButton");
+    game.Run(0.3f);
+    game.Tap("InventoryButton");
+    game.Tap("MinimapButton");
+    game.Run(0.3f);
+    const Engine::Widget* backdrop = &*MinimapBehavior::Instance().Panel.DimmedButton;
+    for (const char* covered : {"MenuButton", "InventoryButton"})
+        EXPECT_EQ(Engine::Canvas::WidgetAt(Playtest::FindWidget(covered).Bounds().Centre()), backdrop) << covered;
+    game.Tap("InventoryObj/CloseButton");
+    EXPECT_TRUE(MinimapBehavior::IsExpanded());
 }
 
 } // namespace
