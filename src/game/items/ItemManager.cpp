@@ -2,6 +2,7 @@
 
 #include "engine/storage/Config.h"
 #include "game/config/items/WeaponStatsSO.h"
+#include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
 #include "game/core/KorvUtils.h"
@@ -76,6 +77,12 @@ void ItemManager::OnCreate() {
     }
     for (const auto& button : {Panel.AllItemInfoButton, Panel.AllItemInfoCloseButton, Panel.AllItemInfoDimmedButton})
         button->OnClick.Connect(*this, [this] { OnAllItemInfoButtonClicked(); });
+}
+
+void ItemManager::OnEnable() {
+    Listen<Events::GameManagerResetGame>([this] {
+        if (Panel.AllItemInfoObj->IsActiveSelf()) OnAllItemInfoButtonClicked();
+    });
 }
 
 const ItemBaseStatsSo& ItemManager::GetItemStatsSo(ItemName name) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     void OnAllItemInfoButtonClicked();
 

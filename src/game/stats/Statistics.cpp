@@ -51,7 +51,10 @@ void Statistics::OnCreate() {
 }
 
 void Statistics::OnEnable() {
-    Listen<Events::GameManagerResetGame>([this] { Panel.Button->SetShown(true); });
+    Listen<Events::GameManagerResetGame>([this] {
+        Panel.Button->SetShown(true);
+        ShowPanel(false);
+    });
     Listen<Events::DungeonOnAfterGenerated>([this] { Panel.Button->SetShown(!DifficultyManager::IsTutorial()); });
     Listen<Events::GameManagerState>([this] { ShowPanel(Panel.Obj->IsShown()); });
 }

@@ -2,6 +2,7 @@
 #include "game/characters/player/PlayerHealth.h"
 #include "game/core/Events.h"
 #include "game/core/GetManager.h"
+#include "game/core/modals/ModalManager.h"
 #include "game/items/ItemRun.h"
 #include "game/progression/experience/CharacterProgressionManager.h"
 #include "game/stats/registries/BuffRegistry.h"
@@ -45,6 +46,33 @@ TEST(Inventory, CountsEquippedAndCarriedItemsAgainstOneLimit) {
     EXPECT_FALSE(run.Carry(ring));
     EXPECT_TRUE(run.SeesError(ErrorType::MaximumSlotReached));
     EXPECT_EQ(InventoryStats::CurrentInventorySlot(), 2);
+}
+
+TEST(Inventory, AFindThatDoesNotFitIsRefusedInOneWindowPerReason) {
+    ItemRun run;
+    ItemRun::SetAutoEquip(true);
+    InventoryStats::SetCurrentMaxEquippedWeight(0);
+    const ItemRewardsStats rings{std::vector<ItemRewardsStats::Stats>(14, {.Item = ItemName::GarnetRing})};
+    const auto openWindows = [] { return ModalManager::Instance().ModalContainerTransform->Children().size(); };
+
+    // Room in the bag, but each ring is too heavy to put on; then no room at all, which is another refusal.
+    rings.GetReward(true, ItemSourceType::Chest);
+    EXPECT_EQ(Inventory::InventoryItems().size(), 14u);
+    EXPECT_EQ(openWindows(), 1u);
+    InventoryStats::Instance().InventoryStatsSo.MaxInventorySlot = InventoryStats::CurrentInventorySlot();
+    rings.GetReward(true, ItemSourceType::Chest);
+    EXPECT_EQ(openWindows(), 2u);
+    EXPECT_TRUE(run.SeesError(ErrorType::MaximumSlotReached));
+    EXPECT_TRUE(run.SeesError(ErrorType::MaximumWeightReached));
+
+    // Two taps clear them, the next lands on the game, and a refusal closed is shown again.
+    run.Tap("TextModal/CloseButton");
+    run.Run(0.3f);
+    run.Tap("TextModal/CloseButton");
+    run.TapMenu("InventoryButton");
+    EXPECT_EQ(openWindows(), 0u);
+    rings.GetReward(true, ItemSourceType::Chest);
+    EXPECT_EQ(openWindows(), 1u);
 }
 
 TEST(Inventory, AnItemsBonusesCountOnlyWhileItIsEquipped) {

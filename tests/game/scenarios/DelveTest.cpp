@@ -6,6 +6,7 @@
 #include "game/dungeon/economy/shop/ShopManager.h"
 #include "game/dungeon/modes/EndlessGameMode.h"
 #include "game/dungeon/rooms/DungeonRoomFogOfWar.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryItemUIReference.h"
 #include "game/items/inventory/InventoryStats.h"
@@ -149,6 +150,36 @@ TEST(Delve, TheArenaSellsBetweenFloorsRevivesAndEndsAtItsRecap) {
     game.Tap("CharacterSelectionButton");
     game.Restart();
     EXPECT_EQ(Statistics::GetValue(StatisticType::HighestEndlessGameModeFloor), 2);
+}
+
+/// A window covers the settings, so the run can only end under it: by a death here, as by a cloud copy that arrives.
+/// A side panel leaves the settings in reach.
+TEST(Delve, LeavingARunClosesTheWindowsItLeftOpenAndTheMenuTakesFingers) {
+    const struct {
+        std::string_view button, window;
+        bool isLeftByDying;
+    } cases[] = {{"QuestAchievementButton", "QuestAchievementObj", true},
+                 {"AllItemInfoButton", "AllItemInfoObj", true},
+                 {"StatisticsButton", "StatisticsObj", false}};
+    PlayedGame game;
+    for (const auto& [button, window, isLeftByDying] : cases) {
+        SCOPED_TRACE(window);
+        game.StartRun();
+        game.TapMenu(button);
+        const Ref<Engine::Widget> open = Playtest::FindWidget(window);
+        if (isLeftByDying) {
+            game.Die();
+            game.Tap("ReviveRecapButton");
+            game.Tap("CharacterSelectionButton");
+        } else {
+            game.LeaveRun();
+        }
+        game.Run(1.0f);
+        EXPECT_FALSE(open->IsShown());
+        game.Tap("MenuNextButton");
+        EXPECT_EQ(MainMenuManager::CurrentState(), MainMenuState::DifficultySelection);
+        game.Tap("MenuBackButton");
+    }
 }
 
 } // namespace

@@ -75,9 +75,21 @@ DynamicTextModal& ModalManager::CreateDynamicTextModal(std::string_view titleTex
     return modal;
 }
 
+TextModal* ModalManager::FindOpenTextModal(std::string_view titleTerm, std::string_view bodyTerm) {
+    for (const Node* open : Instance().ModalContainerTransform->Children()) {
+        auto* modal = open->Find<TextModal>();
+        if (modal && modal->TitleText->Term() == titleTerm && modal->BodyText->Term() == bodyTerm) return modal;
+    }
+    return nullptr;
+}
+
 TextModal& ModalManager::CreateErrorModal(ErrorType type) {
-    TextModal& modal =
-        CreateTextModal(fmt::format("Modal/Error/{}/Title", type), fmt::format("Modal/Error/{}/Description", type));
+    const std::string title = fmt::format("Modal/Error/{}/Title", type);
+    const std::string body = fmt::format("Modal/Error/{}/Description", type);
+
+    // One find of many items can be refused once per item. The player hears and reads the reason once.
+    if (TextModal* open = FindOpenTextModal(title, body)) return *open;
+    TextModal& modal = CreateTextModal(title, body);
     SoundManager::PlaySound(SoundType::Error);
     return modal;
 }

@@ -7,7 +7,8 @@
 
 namespace MyScript {
 
-/// Opens modals. Each call opens one more on top of those already open, and none of them pauses the game.
+/// Opens modals. Each call opens one more on top of those already open, a refusal that is open already excepted,
+/// and none of them pauses the game.
 /// With `isTextLocalize` the texts are terms; with `shouldQuickClose` a tap beside the window closes it.
 class ModalManager final : public Engine::Singleton<ModalManager> {
 public:
@@ -41,7 +42,8 @@ public:
                                                     const DynamicTextStats& dynamicTextStats,
                                                     bool isTextLocalize = true, bool shouldQuickClose = true);
 
-    /// Says why something was refused and what to do about it, with the error sound.
+    /// Says why something was refused and what to do about it, with the error sound. A refusal that is open
+    /// already is not opened again: that one is returned.
     static TextModal& CreateErrorModal(ErrorType type);
 
     Ref<Node> ModalContainerTransform;
@@ -49,6 +51,8 @@ public:
 private:
     template <class T>
     static T& Open(std::string_view name);
+
+    static TextModal* FindOpenTextModal(std::string_view titleTerm, std::string_view bodyTerm);
 
     FlatMap<std::string_view, Engine::Prefab<>> _templates;
 };

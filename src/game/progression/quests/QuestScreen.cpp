@@ -67,6 +67,9 @@ void QuestScreen::AddRows() {
 void QuestScreen::OnEnable() {
     Listen<Events::DungeonOnAfterGenerated>(
         [] { Panel().QuestAchievementButton->SetShown(!DifficultyManager::IsTutorial()); });
+    Listen<Events::GameManagerResetGame>([this] {
+        if (Panel().Obj->IsShown()) OnQuestAchievementButtonClick();
+    });
     Listen<Events::GameManagerState>([](const auto& game) {
         if (game.NewState == GameState::Menu) Panel().QuestAchievementButton->SetShown(true);
     });
