@@ -4,6 +4,8 @@
 
 #include "engine/storage/TemporaryFolder.h"
 #include "synth/Mixdown.h"
+#include "synth/SoundFile.h"
+#include "synth/Vorbis.h"
 
 namespace Synth {
 namespace {
@@ -13,12 +15,29 @@ using testing::FieldsAre;
 
 // The recipes go into a folder of this process's own: a file of the same name that another user or checkout left in
 // the shared temporary folder would otherwise be read in their place.
-Sound Synthesise(std::string_view recipe) {
+Recipe Read(std::string_view recipe) {
     static const Engine::TemporaryFolder folder;
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::filesystem::path file = folder.Path() / (test + ".recipe");
     if (!(std::ofstream(file) << recipe)) throw std::runtime_error("cannot write " + file.string());
-    return Mixdown(ReadRecipe(file));
+    return ReadRecipe(file);
+}
+
+Sound Synthesise(std::string_view recipe) {
+    return Mixdown(Read(recipe));
+}
+
+float StepAfter(const Sound& sound, std::size_t frame) {
+    const Frame now = sound[frame];
+    const Frame next = sound[(frame + 1) % sound.size()];
+    return std::max(std::abs(next.Left - now.Left), std::abs(next.Right - now.Right));
+}
+
+float LargestDifference(const Sound& one, const Sound& other, std::size_t from, std::size_t count) {
+    float largest = 0.0f;
+    for (std::size_t i = from; i < from + count; ++i)
+        largest = std::max({largest, std::abs(one[i].Left - other[i].Left), std::abs(one[i].Right - other[i].Right)});
+    return largest;
 }
 
 TEST(Notation, FollowsTheChordsAndHoldsAcrossBars) {
@@ -46,6 +65,50 @@ TEST(Mixdown, WhatRingsPastTheEndOfALoopIsHeardAtItsStart) {
 
     ASSERT_EQ(loop.size(), FramesIn(1.0));
     EXPECT_GT(PeakOf({loop.begin(), loop.begin() + 200}), PeakOf(loop) - 10.0f);
+}
+
+TEST(SoundFile, MusicAndLongEffectsAreCompressedAndDecodeToTheirOwnLength) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"effect\ninstrument a\nsine decay=.3", ".wav"},
+        {"effect\ninstrument a\nsine decay=3", ".ogg"},
+        {"music bar=.4\ninstrument a\nsine decay=.2\nsection C\na 1", ".ogg"},
+    };
+    for (const auto& [text, extension] : cases) {
+        SCOPED_TRACE(text);
+        const Recipe recipe = Read(text);
+        const Sound sound = Mixdown(recipe);
+        const SoundFile file = ToFile(recipe, sound);
+
+        ASSERT_EQ(file.Extension, extension);
+        if (file.Extension == ".ogg") {
+            EXPECT_EQ(FromVorbis(file.Bytes).size(), sound.size());
+        }
+    }
+}
+
+// The game loops music by seeking back to the start of the decoded file. Lengths of no round number of the codec's
+// blocks show whether its padding is cut off again.
+TEST(SoundFile, DecodedMusicLoopsWithoutAGapOrAStep) {
+    for (const char* bar : {".37", "1.013", "2.5"}) {
+        SCOPED_TRACE(bar);
+        const Recipe recipe =
+            Read(fmt::format("music bar={} reverb=1\ninstrument pad reverb=.5\n"
+                             "saw attack=.02 sustain=.8 release=.4 lowpass=1500\nsection Am\npad c",
+                             bar));
+        const Sound sound = Mixdown(recipe);
+        const Sound decoded = FromVorbis(ToFile(recipe, sound).Bytes);
+        ASSERT_EQ(decoded.size(), sound.size());
+
+        const std::size_t edge = std::min<std::size_t>(2000, sound.size() / 4);
+        float steepest = 0.0f;
+        for (std::size_t i = 0; i + 1 < edge; ++i)
+            steepest = std::max({steepest, StepAfter(decoded, i), StepAfter(decoded, decoded.size() - edge + i)});
+        EXPECT_LE(StepAfter(decoded, decoded.size() - 1), 1.5f * steepest);
+
+        const float tolerance = GainOf(PeakOf(sound)) / 20.0f;
+        EXPECT_LT(LargestDifference(decoded, sound, 0, edge), tolerance);
+        EXPECT_LT(LargestDifference(decoded, sound, sound.size() - edge, edge), tolerance);
+    }
 }
 
 TEST(Recipe, MistakesAreNamed) {

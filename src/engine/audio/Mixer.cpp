@@ -53,7 +53,7 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 
 struct Mixer::Stream {
     Playback Sound;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Mix_LoadMUSType_RW(OpenFile(Sound.Clip), MUS_WAV, true),
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Mix_LoadMUS_RW(OpenFile(Sound.Clip), true),
                                                               Mix_FreeMusic};
 };
 
@@ -69,7 +69,8 @@ std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
 }
 
 std::string Mixer::PathOf(AudioClip clip) {
-    return fmt::format("audio/{}.wav", clip.Name());
+    std::string compressed = fmt::format("audio/{}.ogg", clip.Name());
+    return Assets::Exists(compressed) ? compressed : fmt::format("audio/{}.wav", clip.Name());
 }
 
 Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SampleRate), _voices(EffectVoices + UIVoices) {

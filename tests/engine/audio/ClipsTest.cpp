@@ -3,20 +3,28 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Assets.h"
+#include "synth/Vorbis.h"
 
 namespace Engine {
 namespace {
 
-/// One of the synthesised files, measured apart from the synthesiser's own meter.
+/// One of the synthesised files, as the game decodes it to 16 bits, measured apart from the synthesiser's own meter.
 class Wave {
 public:
     static constexpr std::size_t SamplesPerSecond = 2 * 44100;
 
     explicit Wave(const std::string& path) {
-        constexpr std::size_t HeaderBytes = 44;
         const std::string bytes = Assets::Read(path);
-        _samples.resize((bytes.size() - HeaderBytes) / 2);
-        std::memcpy(_samples.data(), bytes.data() + HeaderBytes, bytes.size() - HeaderBytes);
+        if (path.ends_with(".ogg")) {
+            for (const Synth::Frame frame : Synth::FromVorbis(bytes)) {
+                for (const float sample : {frame.Left, frame.Right})
+                    _samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767)));
+            }
+        } else {
+            constexpr std::size_t HeaderBytes = 44;
+            _samples.resize((bytes.size() - HeaderBytes) / 2);
+            std::memcpy(_samples.data(), bytes.data() + HeaderBytes, bytes.size() - HeaderBytes);
+        }
     }
 
     double Seconds() const { return static_cast<double>(_samples.size()) / SamplesPerSecond; }
@@ -55,7 +63,10 @@ private:
 
 std::vector<std::string> Files(bool isMusic) {
     auto paths = Assets::List("audio", ".wav");
-    std::erase_if(paths, [&](const std::string& path) { return path.ends_with("Music.wav") != isMusic; });
+    std::ranges::copy(Assets::List("audio", ".ogg"), std::back_inserter(paths));
+    std::erase_if(paths, [&](const std::string& path) {
+        return std::filesystem::path(path).stem().string().ends_with("Music") != isMusic;
+    });
     EXPECT_FALSE(paths.empty());
     return paths;
 }
@@ -71,6 +82,9 @@ TEST(Clips, EffectsAreShortEvenAndSoftEdged) {
         EXPECT_LT(wave.Peak(), -1.0);
         EXPECT_NEAR(loudest, -20.0, 6.0);
         EXPECT_LT(wave.Seconds(), 3.0);
+        if (path.ends_with(".wav")) {
+            EXPECT_LE(wave.Seconds(), 1.0) << "a longer sound is compressed";
+        }
         EXPECT_LT(wave.First(), 100);
         EXPECT_LT(wave.Last(), 10);
     }
@@ -79,6 +93,7 @@ TEST(Clips, EffectsAreShortEvenAndSoftEdged) {
 TEST(Clips, MusicIsEvenAndLoopsWithoutAClick) {
     for (const std::string& path : Files(true)) {
         SCOPED_TRACE(path);
+        EXPECT_TRUE(path.ends_with(".ogg"));
         const Wave wave(path);
         EXPECT_GE(wave.Seconds(), 45.0);
         EXPECT_LT(wave.Peak(), -1.0);
