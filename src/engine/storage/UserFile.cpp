@@ -58,6 +58,20 @@ void ReplaceFile(const fs::path& file, std::string_view text, Flush flush) {
     StagedFile(file, text, flush).Commit();
 }
 
+bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) throw FileError("move", from, errno);
+
+    // A file system that cannot refuse a rename onto a taken name still refuses a link to one.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        throw FileError("move", from, errno);
+    }
+    if (unlink(from.c_str()) != 0) throw FileError("move", from, errno);
+    return true;
+}
+
 StagedFile::StagedFile(fs::path file, std::string_view text, Flush flush)
     : _file(std::move(file)), _staged(_file.string() + ".tmp") {
     if (const int error = WriteWhole(_staged, text, flush)) {

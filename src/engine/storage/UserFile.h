@@ -24,6 +24,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Only the player may read the new file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view text, Flush flush = Flush::Yes);
 
+/// Renames a file, unless something already has the new name: false then, and both stay as they were, even when
+/// another process takes the name at the same moment. Throws `FileError` if the file is missing or cannot be moved.
+bool MoveUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// A replacement in two halves, for files that must change together: stage them all, then commit them all.
 /// The text waits in "<file>.tmp", which is removed if it is never committed.
 class StagedFile {

@@ -79,9 +79,18 @@ bool SaveFiles::RestoreBackup(const std::string& name) {
     return isRestored;
 }
 
-void SaveFiles::SetAside(const std::string& name) {
-    Move(name, name + ".damaged");
-    _held.Erase(name);
+std::optional<std::string> SaveFiles::SetAside(const std::string& name) {
+    std::error_code error;
+    if (!fs::exists(_folder / name, error)) {
+        _held.Erase(name);
+        return std::nullopt;
+    }
+    for (int number = 1;; ++number) {
+        std::string copy = number == 1 ? name + ".damaged" : fmt::format("{} {}.damaged", name, number);
+        if (!Engine::MoveUnlessTaken(_folder / name, _folder / copy)) continue;
+        _held.Erase(name);
+        return copy;
+    }
 }
 
 void SaveFiles::Delete(const std::string& name) {

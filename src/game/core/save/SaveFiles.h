@@ -41,8 +41,10 @@ public:
     /// Puts "<name>.bac" in the file's place, if there is one.
     bool RestoreBackup(const std::string& name);
 
-    /// Renames the file to "<name>.damaged", where a player can still rescue it.
-    void SetAside(const std::string& name);
+    /// Renames the file to "<name>.damaged", where a player can still rescue it. A copy set aside before is never
+    /// replaced: the next goes to "<name> 2.damaged", then "<name> 3.damaged" and so on. Gives the name of the copy,
+    /// or nothing when there was no file.
+    std::optional<std::string> SetAside(const std::string& name);
     void Delete(const std::string& name);
 
     /// Writes at once, and replaces nothing unless every text could be written.

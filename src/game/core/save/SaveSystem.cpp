@@ -181,8 +181,9 @@ void SaveSystem::Discard(SaveDataType type, bool isWorthKeeping, std::string_vie
     const std::string key = GetKey(type);
     try {
         if (!isWorthKeeping) return _files.Delete(key);
-        _files.SetAside(key);
-        Engine::Log::Alert(fmt::format("\"{0}\" was set aside as \"{0}.damaged\": {1}", key, problem));
+        const std::optional<std::string> copy = _files.SetAside(key);
+        if (copy) return Engine::Log::Alert(fmt::format("\"{}\" was set aside as \"{}\": {}", key, *copy, problem));
+        Engine::Log::Alert(fmt::format("\"{}\" was dropped: {}", key, problem));
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("{}", error.what());
         _locks[type] = {};

@@ -86,10 +86,14 @@ protected:
         return files;
     }
 
-    static int AlertsDuring(const std::function<void()>& action) {
+    static std::string StandardErrorDuring(const std::function<void()>& action) {
         testing::internal::CaptureStderr();
         action();
-        return static_cast<int>(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'));
+        return testing::internal::GetCapturedStderr();
+    }
+
+    static int AlertsDuring(const std::function<void()>& action) {
+        return static_cast<int>(std::ranges::count(StandardErrorDuring(action), '\n'));
     }
 
     using Node = Engine::Node;
@@ -224,7 +228,7 @@ TEST_F(Saves, PostponedToTheFramesEndAreNotLostToALoadInThatFrame) {
     }
 }
 
-TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
+TEST_F(Saves, SetEachDamagedRecordAsideBesideTheEarlierCopiesAndTouchNoOther) {
     SaveSystem::Load();
     SaveCardSlots(4);
     auto expected = Files();
@@ -237,11 +241,14 @@ TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
                                      R"({"Currency Data": {"value": {}, "__type": ""}})"};
     for (std::size_t length = 0; length < good.size(); length += 23) damaged.push_back(good.substr(0, length));
 
-    for (const std::string& text : damaged) {
-        Engine::ReplaceFile(File("Currency Data"), text);
-        EXPECT_EQ(AlertsDuring([&] { Relaunch(); }), 1);
-        expected["Currency Data.damaged"] = text;
-        EXPECT_TRUE(Files() == expected) << text.substr(0, 200);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string copy = i == 0 ? "Currency Data.damaged" : fmt::format("Currency Data {}.damaged", i + 1);
+        Engine::ReplaceFile(File("Currency Data"), damaged[i]);
+        const std::string alerts = StandardErrorDuring([&] { Relaunch(); });
+        EXPECT_EQ(std::ranges::count(alerts, '\n'), 1);
+        EXPECT_THAT(alerts, HasSubstr(fmt::format("\"Currency Data\" was set aside as \"{}\": ", copy)));
+        expected[copy] = damaged[i];
+        EXPECT_TRUE(Files() == expected) << damaged[i].substr(0, 200);
         EXPECT_EQ(Gold(), 0);
     }
 }
