@@ -38,7 +38,8 @@ int WriteWhole(const fs::path& file, std::string_view text, Flush flush) {
 
 FileError::FileError(std::string_view action, const fs::path& file, int errorNumber)
     : runtime_error(
-          fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))) {}
+          fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))),
+      _errorNumber(errorNumber) {}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);

@@ -12,6 +12,12 @@ namespace Engine {
 class FileError : public std::runtime_error {
 public:
     FileError(std::string_view action, const std::filesystem::path& file, int errorNumber);
+
+    /// The system's reason, as its `errno` value.
+    int ErrorNumber() const { return _errorNumber; }
+
+private:
+    int _errorNumber;
 };
 
 /// Whether a write waits until the storage has it. A killed process loses nothing either way; a power cut may.

@@ -31,8 +31,8 @@ public:
         Held = record;
     }
 
-    template <class Event>
-    void On(std::function<void()> handler) {
+    template <class Event, class Handler>
+    void On(Handler handler) {
         Listen<Event>(handler);
     }
 
@@ -314,6 +314,67 @@ TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
     EXPECT_EQ(AlertsDuring([&] { saveOnFullDisk(78); }), 1);
     Relaunch();
     EXPECT_EQ(Gold(), 78);
+}
+
+TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAgain) {
+    SaveSystem::Load();
+    std::vector<int> told;
+    Currency->On<Events::SaveOnFailed>([&](const Events::SaveOnFailed& failure) {
+        told.push_back(failure.ErrorNumber);
+        EXPECT_EQ(failure.Folder, Folder.Path());
+    });
+
+    // Even root can neither write a file where a folder stands nor fill a full device.
+    fs::create_directory(File("Currency Data.tmp"));
+    SaveGold(1);
+    SaveCardSlots(2);
+    fs::remove(File("Currency Data.tmp"));
+    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+    SaveGold(2);
+    EXPECT_EQ(told, std::vector{EISDIR});
+
+    SaveCardSlots(3);
+    EXPECT_THAT(Text("Currency Data"), HasSubstr(": 2"));
+    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+    Scene->On().Layout.Connect(*Currency, [&] {
+        SaveGold(3);
+        Events::DungeonOnRecap::Trigger();
+    });
+    Scene->Step();
+    EXPECT_EQ(told, (std::vector{EISDIR, ENOSPC}));
+}
+
+TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
+    Engine::TemporaryFolder folder;
+    SaveFiles::Clock::time_point now;
+    SaveFiles files(folder.Path(), [&] { return now; });
+    const auto failure = [&] {
+        const auto error = files.TakeNewFailure();
+        return error ? error->ErrorNumber() : 0;
+    };
+
+    fs::create_directory(folder.Path() / "A.tmp");
+    files.Write("A", "1");
+    files.Commit();
+    EXPECT_EQ(failure(), EISDIR);
+    now += SaveFiles::HoldInterval / 2;
+    files.Write("B", "1");
+    files.Commit();
+    now += SaveFiles::HoldInterval;
+    files.Write("B", "2");
+    files.Commit();
+    EXPECT_EQ(failure(), 0) << "B was written while A was still failing";
+
+    fs::remove(folder.Path() / "A.tmp");
+    now += SaveFiles::HoldInterval;
+    files.Commit();
+    EXPECT_EQ(Engine::ReadFile(folder.Path() / "A"), "1");
+    fs::create_directory(folder.Path() / "B.tmp");
+    now += SaveFiles::HoldInterval;
+    files.Write("B", "3");
+    files.Commit();
+    EXPECT_EQ(failure(), EISDIR);
+    fs::remove(folder.Path() / "B.tmp");
 }
 
 TEST_F(Saves, LetTheGameStartInAFolderThatTakesNoFiles) {
