@@ -10,6 +10,7 @@
 #include "game/core/effects/EffectManager.h"
 #include "game/core/minimap/MinimapBehavior.h"
 #include "game/core/modals/ModalManager.h"
+#include "game/core/modals/SaveFailureNotice.h"
 #include "game/core/save/SaveSystem.h"
 #include "game/core/services/CameraManager.h"
 #include "game/core/services/SoundManager.h"
@@ -86,6 +87,7 @@ void AddManagers(Node& managers) {
     managers.Add<EffectManager>();
     managers.Add<UIManager>();
     managers.Add<ModalManager>();
+    managers.Add<SaveFailureNotice>();
     managers.Add<RewardToastDisplayer>();
     managers.Add<SettingManager>();
     managers.Add<ServerManager>();

@@ -38,7 +38,8 @@ int WriteWhole(const fs::path& file, std::string_view text, Flush flush) {
 
 FileError::FileError(std::string_view action, const fs::path& file, int errorNumber)
     : runtime_error(
-          fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))) {}
+          fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))),
+      _errorNumber(errorNumber) {}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
@@ -56,6 +57,20 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 void ReplaceFile(const fs::path& file, std::string_view text, Flush flush) {
     StagedFile(file, text, flush).Commit();
+}
+
+bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) throw FileError("move", from, errno);
+
+    // A file system that cannot refuse a rename onto a taken name still refuses a link to one.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        throw FileError("move", from, errno);
+    }
+    if (unlink(from.c_str()) != 0) throw FileError("move", from, errno);
+    return true;
 }
 
 StagedFile::StagedFile(fs::path file, std::string_view text, Flush flush)

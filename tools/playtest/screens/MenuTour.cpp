@@ -1,4 +1,8 @@
+#include <cerrno>
+
+#include "engine/storage/DataFolder.h"
 #include "game/core/modals/ModalManager.h"
+#include "game/core/modals/SaveFailureNotice.h"
 #include "game/core/ui/UIManager.h"
 #include "game/frontend/CharacterSelectionManager.h"
 #include "game/frontend/SettingManager.h"
@@ -182,6 +186,7 @@ void TourModals(Driver& driver, Album& album) {
     }
     for (const auto& [type, stats] : PowerupManager::Instance().StatsSo.PowerupStats)
         proofread(ModalManager::CreatePowerupModal(type, 1));
+    for (const int errorNumber : {EROFS, EIO}) proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path()));
 
     constexpr std::string_view Title = "Powerup/Powerup Card/Title";
     constexpr std::string_view Body = "Powerup/Powerup Card/Hint";
@@ -189,6 +194,7 @@ void TourModals(Driver& driver, Album& album) {
     add("modal-buttons",
         ModalManager::CreateTextButtonModal(Title, Body, "General/Close", "", {}, {}, true, true, false, false));
     add("modal-powerup", ModalManager::CreatePowerupModal(PowerupType::RiskyPlay, 1));
+    add("modal-save-failed", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/base/EventBus.h"
 #include "game/config/Forward.h"
 
@@ -36,6 +38,13 @@ struct SaveOnLoaded : Engine::Event<SaveOnLoaded> {};
 
 /// Saving is on again.
 struct SaveOnAfterLoaded : Engine::Event<SaveOnAfterLoaded> {};
+
+/// A record could not be written, after every write had been working. The game keeps trying; this comes again only
+/// once each record that failed has been written and then another fails.
+struct SaveOnFailed : Engine::Event<SaveOnFailed> {
+    int ErrorNumber;
+    const std::filesystem::path& Folder;
+};
 
 struct SettingShowEnemyHealthBarToggleChanged : Engine::Event<SettingShowEnemyHealthBarToggleChanged> {
     bool IsOn;

@@ -38,26 +38,34 @@ void SaveFiles::WriteHeld(bool holdsRecent) {
         const Times* times = _times.Find(name);
         return !holdsRecent || !times || now - times->Written >= HoldInterval;
     };
-    bool hasTried = false;
-    bool hasFailed = false;
+    const bool wasFailing = IsFailing();
+    std::optional<Engine::FileError> failure;
     _held.EraseIf([&](const SaveSnapshot::Entry& file) {
         if (!isDue(file.first)) return false;
-        hasTried = true;
-        const bool isStored = TryStore(file.first, file.second, now);
-        hasFailed |= !isStored;
+        std::optional<Engine::FileError> error = TryStore(file.first, file.second, now);
+        const bool isStored = !error;
+        if (!failure) failure = std::move(error);
         return isStored;
     });
-    if (hasTried) _isFailing = hasFailed;
+    if (!failure || wasFailing) return;
+    Engine::Log::Alert(fmt::format("saving failed: {}", failure->what()));
+    _newFailure = std::move(failure);
 }
 
-bool SaveFiles::TryStore(const std::string& name, const std::string& text, Clock::time_point now) {
+/// A file that keeps failing must not be taken for a new failure because the others were written meanwhile.
+bool SaveFiles::IsFailing() const {
+    return std::ranges::any_of(_times, [](const auto& file) { return file.second.HasFailed; });
+}
+
+std::optional<Engine::FileError> SaveFiles::TryStore(const std::string& name, const std::string& text,
+                                                     Clock::time_point now) {
     try {
         Store(name, text, now);
-        return true;
+        _times[name].HasFailed = false;
+        return std::nullopt;
     } catch (const Engine::FileError& error) {
-        if (!_isFailing) Engine::Log::Alert(fmt::format("saving failed: {}", error.what()));
-        _isFailing = true;
-        return false;
+        _times[name].HasFailed = true;
+        return error;
     }
 }
 
@@ -75,20 +83,29 @@ void SaveFiles::Store(const std::string& name, const std::string& text, Clock::t
 
 bool SaveFiles::RestoreBackup(const std::string& name) {
     const bool isRestored = Move(name + ".bac", name);
-    if (isRestored) _held.Erase(name);
+    if (isRestored) Drop(name);
     return isRestored;
 }
 
-void SaveFiles::SetAside(const std::string& name) {
-    Move(name, name + ".damaged");
-    _held.Erase(name);
+std::optional<std::string> SaveFiles::SetAside(const std::string& name) {
+    std::error_code error;
+    if (!fs::exists(_folder / name, error)) {
+        Drop(name);
+        return std::nullopt;
+    }
+    for (int number = 1;; ++number) {
+        std::string copy = number == 1 ? name + ".damaged" : fmt::format("{} {}.damaged", name, number);
+        if (!Engine::MoveUnlessTaken(_folder / name, _folder / copy)) continue;
+        Drop(name);
+        return copy;
+    }
 }
 
 void SaveFiles::Delete(const std::string& name) {
     std::error_code error;
     fs::remove(_folder / name, error);
     if (error) throw Engine::FileError("delete", _folder / name, error.value());
-    _held.Erase(name);
+    Drop(name);
 }
 
 bool SaveFiles::Move(const std::string& from, const std::string& to) {
@@ -106,9 +123,15 @@ void SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
     for (const auto& [name, text] : texts) {
         staged.front().Commit();
         staged.pop_front();
-        _held.Erase(name);
+        Drop(name);
     }
     DeleteLeftovers();
+}
+
+/// What was held for the file, and a failure to write it, no longer matter.
+void SaveFiles::Drop(const std::string& name) {
+    _held.Erase(name);
+    if (Times* times = _times.Find(name)) times->HasFailed = false;
 }
 
 /// A backup from before a download must not come back in place of the downloaded record.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/FlatMap.h"
+#include "engine/storage/UserFile.h"
 
 namespace MyScript {
 
@@ -38,11 +39,17 @@ public:
     /// Writes everything that is held, however recently its file was replaced.
     void CommitAll();
 
+    /// The failure that ended a spell of working writes, once. The writes work again when every file that failed has
+    /// been written since, or is no longer wanted.
+    std::optional<Engine::FileError> TakeNewFailure() { return std::exchange(_newFailure, std::nullopt); }
+
     /// Puts "<name>.bac" in the file's place, if there is one.
     bool RestoreBackup(const std::string& name);
 
-    /// Renames the file to "<name>.damaged", where a player can still rescue it.
-    void SetAside(const std::string& name);
+    /// Renames the file to "<name>.damaged", where a player can still rescue it. A copy set aside before is never
+    /// replaced: the next goes to "<name> 2.damaged", then "<name> 3.damaged" and so on. Gives the name of the copy,
+    /// or nothing when there was no file.
+    std::optional<std::string> SetAside(const std::string& name);
     void Delete(const std::string& name);
 
     /// Writes at once, and replaces nothing unless every text could be written.
@@ -53,19 +60,22 @@ private:
     struct Times {
         Clock::time_point Written;
         Clock::time_point Flushed;
+        bool HasFailed = false;
     };
 
     void WriteHeld(bool holdsRecent);
-    bool TryStore(const std::string& name, const std::string& text, Clock::time_point now);
+    bool IsFailing() const;
+    std::optional<Engine::FileError> TryStore(const std::string& name, const std::string& text, Clock::time_point now);
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
     void DeleteLeftovers();
+    void Drop(const std::string& name);
 
     std::filesystem::path _folder;
     std::function<Clock::time_point()> _now;
     SaveSnapshot _held;
     Engine::FlatMap<std::string, Times> _times;
-    bool _isFailing = false;
+    std::optional<Engine::FileError> _newFailure;
 };
 
 } // namespace MyScript

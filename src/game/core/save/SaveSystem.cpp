@@ -21,8 +21,12 @@ SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
 void SaveSystem::OnCreate() {
     Engine::Scene::Current().On().Commit.Connect(*this, [this] {
         SavePostponed();
-        if (std::exchange(_isEveryFileDue, false)) return _files.CommitAll();
-        _files.Commit();
+        if (std::exchange(_isEveryFileDue, false)) {
+            _files.CommitAll();
+        } else {
+            _files.Commit();
+        }
+        TellOfNewFailure();
     });
 }
 
@@ -74,7 +78,14 @@ void SaveSystem::Hold(SaveDataType type, bool isForceSave) {
 
 /// Nothing else would commit a save made between frames.
 void SaveSystem::CommitOutsideFrame() {
-    if (!Engine::Scene::Current().IsInFrame()) _files.CommitAll();
+    if (Engine::Scene::Current().IsInFrame()) return;
+    _files.CommitAll();
+    TellOfNewFailure();
+}
+
+void SaveSystem::TellOfNewFailure() {
+    if (const auto failure = _files.TakeNewFailure())
+        Events::SaveOnFailed::Trigger(failure->ErrorNumber(), Engine::DataFolder::Path());
 }
 
 void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
@@ -181,8 +192,9 @@ void SaveSystem::Discard(SaveDataType type, bool isWorthKeeping, std::string_vie
     const std::string key = GetKey(type);
     try {
         if (!isWorthKeeping) return _files.Delete(key);
-        _files.SetAside(key);
-        Engine::Log::Alert(fmt::format("\"{0}\" was set aside as \"{0}.damaged\": {1}", key, problem));
+        const std::optional<std::string> copy = _files.SetAside(key);
+        if (copy) return Engine::Log::Alert(fmt::format("\"{}\" was set aside as \"{}\": {}", key, *copy, problem));
+        Engine::Log::Alert(fmt::format("\"{}\" was dropped: {}", key, problem));
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("{}", error.what());
         _locks[type] = {};

@@ -104,6 +104,7 @@ private:
     void SavePostponed();
     void Hold(SaveDataType type, bool isForceSave);
     void CommitOutsideFrame();
+    void TellOfNewFailure();
 
     template <class Record>
     void SaveData(const Slot<Record>& slot, Record record);

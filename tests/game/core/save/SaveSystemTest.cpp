@@ -31,8 +31,8 @@ public:
         Held = record;
     }
 
-    template <class Event>
-    void On(std::function<void()> handler) {
+    template <class Event, class Handler>
+    void On(Handler handler) {
         Listen<Event>(handler);
     }
 
@@ -86,10 +86,14 @@ protected:
         return files;
     }
 
-    static int AlertsDuring(const std::function<void()>& action) {
+    static std::string StandardErrorDuring(const std::function<void()>& action) {
         testing::internal::CaptureStderr();
         action();
-        return static_cast<int>(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'));
+        return testing::internal::GetCapturedStderr();
+    }
+
+    static int AlertsDuring(const std::function<void()>& action) {
+        return static_cast<int>(std::ranges::count(StandardErrorDuring(action), '\n'));
     }
 
     using Node = Engine::Node;
@@ -224,7 +228,7 @@ TEST_F(Saves, PostponedToTheFramesEndAreNotLostToALoadInThatFrame) {
     }
 }
 
-TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
+TEST_F(Saves, SetEachDamagedRecordAsideBesideTheEarlierCopiesAndTouchNoOther) {
     SaveSystem::Load();
     SaveCardSlots(4);
     auto expected = Files();
@@ -237,11 +241,14 @@ TEST_F(Saves, SetADamagedRecordAsideAndTouchNoOther) {
                                      R"({"Currency Data": {"value": {}, "__type": ""}})"};
     for (std::size_t length = 0; length < good.size(); length += 23) damaged.push_back(good.substr(0, length));
 
-    for (const std::string& text : damaged) {
-        Engine::ReplaceFile(File("Currency Data"), text);
-        EXPECT_EQ(AlertsDuring([&] { Relaunch(); }), 1);
-        expected["Currency Data.damaged"] = text;
-        EXPECT_TRUE(Files() == expected) << text.substr(0, 200);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string copy = i == 0 ? "Currency Data.damaged" : fmt::format("Currency Data {}.damaged", i + 1);
+        Engine::ReplaceFile(File("Currency Data"), damaged[i]);
+        const std::string alerts = StandardErrorDuring([&] { Relaunch(); });
+        EXPECT_EQ(std::ranges::count(alerts, '\n'), 1);
+        EXPECT_THAT(alerts, HasSubstr(fmt::format("\"Currency Data\" was set aside as \"{}\": ", copy)));
+        expected[copy] = damaged[i];
+        EXPECT_TRUE(Files() == expected) << damaged[i].substr(0, 200);
         EXPECT_EQ(Gold(), 0);
     }
 }
@@ -307,6 +314,67 @@ TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
     EXPECT_EQ(AlertsDuring([&] { saveOnFullDisk(78); }), 1);
     Relaunch();
     EXPECT_EQ(Gold(), 78);
+}
+
+TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAgain) {
+    SaveSystem::Load();
+    std::vector<int> told;
+    Currency->On<Events::SaveOnFailed>([&](const Events::SaveOnFailed& failure) {
+        told.push_back(failure.ErrorNumber);
+        EXPECT_EQ(failure.Folder, Folder.Path());
+    });
+
+    // Even root can neither write a file where a folder stands nor fill a full device.
+    fs::create_directory(File("Currency Data.tmp"));
+    SaveGold(1);
+    SaveCardSlots(2);
+    fs::remove(File("Currency Data.tmp"));
+    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+    SaveGold(2);
+    EXPECT_EQ(told, std::vector{EISDIR});
+
+    SaveCardSlots(3);
+    EXPECT_THAT(Text("Currency Data"), HasSubstr(": 2"));
+    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+    Scene->On().Layout.Connect(*Currency, [&] {
+        SaveGold(3);
+        Events::DungeonOnRecap::Trigger();
+    });
+    Scene->Step();
+    EXPECT_EQ(told, (std::vector{EISDIR, ENOSPC}));
+}
+
+TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
+    Engine::TemporaryFolder folder;
+    SaveFiles::Clock::time_point now;
+    SaveFiles files(folder.Path(), [&] { return now; });
+    const auto failure = [&] {
+        const auto error = files.TakeNewFailure();
+        return error ? error->ErrorNumber() : 0;
+    };
+
+    fs::create_directory(folder.Path() / "A.tmp");
+    files.Write("A", "1");
+    files.Commit();
+    EXPECT_EQ(failure(), EISDIR);
+    now += SaveFiles::HoldInterval / 2;
+    files.Write("B", "1");
+    files.Commit();
+    now += SaveFiles::HoldInterval;
+    files.Write("B", "2");
+    files.Commit();
+    EXPECT_EQ(failure(), 0) << "B was written while A was still failing";
+
+    fs::remove(folder.Path() / "A.tmp");
+    now += SaveFiles::HoldInterval;
+    files.Commit();
+    EXPECT_EQ(Engine::ReadFile(folder.Path() / "A"), "1");
+    fs::create_directory(folder.Path() / "B.tmp");
+    now += SaveFiles::HoldInterval;
+    files.Write("B", "3");
+    files.Commit();
+    EXPECT_EQ(failure(), EISDIR);
+    fs::remove(folder.Path() / "B.tmp");
 }
 
 TEST_F(Saves, LetTheGameStartInAFolderThatTakesNoFiles) {

@@ -1,0 +1,107 @@
+#include <cerrno>
+
+#include "engine/storage/UserFile.h"
+#include "game/TestGame.h"
+#include "game/core/GameManager.h"
+#include "game/core/events/FlowEvents.h"
+#include "game/core/modals/ModalManager.h"
+#include "game/core/modals/SaveFailureNotice.h"
+#include "game/dungeon/economy/CurrencyManager.h"
+
+namespace MyScript {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Language;
+using Engine::Localization;
+
+constexpr std::string_view Headline = "Your progress can't be saved";
+
+struct SaveNotice : testing::Test {
+    TestGame Game;
+
+    fs::path Staged() const { return Game.DataFolder() / "Currency Data.tmp"; }
+
+    /// Gold is saved at once, and it goes on being saved throughout a run.
+    void EarnGold() {
+        CurrencyManager::AddCurrency(CurrencyType::Gold, 1, CurrencySourceType::Test);
+        Game.Run(0.3f);
+    }
+
+    static std::vector<const TextModal*> Notices() {
+        std::vector<const TextModal*> notices;
+        for (const auto& modal : ModalManager::Instance().ModalContainerTransform->ChildRefs<TextModal>()) {
+            if (modal->TitleText->Term() == SaveFailureNotice::Title) notices.push_back(modal);
+        }
+        return notices;
+    }
+};
+
+TEST_F(SaveNotice, ComesAtTheFirstFailedWriteAndAgainOnlyOnceTheWritesHaveWorked) {
+    for (const bool isInRun : {false, true}) {
+        if (isInRun) Game.StartRun();
+        const float gold = CurrencyManager::GetCurrency(CurrencyType::Gold);
+
+        // Neither root nor anyone else can write a file where a folder stands.
+        fs::create_directory(Staged());
+        EarnGold();
+        ASSERT_EQ(Notices().size(), 1u) << (isInRun ? "in a run" : "in the menu");
+        EXPECT_TRUE(Game.Sees(Headline));
+        EXPECT_TRUE(Game.Sees(Game.DataFolder().string()));
+        Game.Run(3.0f);
+        Game.TapAt({20, 700});
+        EXPECT_EQ(Notices().size(), 1u) << "a tap beside it is no answer";
+        Game.Tap("TextModal/OkButton");
+        EXPECT_TRUE(Notices().empty());
+
+        EarnGold();
+        Game.Run(1.5f);
+        EXPECT_TRUE(Notices().empty()) << "told twice of one failure";
+
+        fs::remove(Staged());
+        EarnGold();
+        EXPECT_THAT(*Engine::ReadFile(Game.DataFolder() / "Currency Data"),
+                    testing::HasSubstr(fmt::format("\"Amount\" : {}", gold + 3)));
+        fs::create_symlink("/dev/full", Staged());
+        EarnGold();
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_TRUE(Game.Sees("no space left"));
+        Game.Tap("TextModal/OkButton");
+        EarnGold();
+    }
+    EXPECT_EQ(GameManager::CurrentState(), GameState::Playing);
+}
+
+TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages) {
+    const fs::path folder = "/srv/<b>games</b>/{value}";
+    const struct {
+        int ErrorNumber;
+        std::string_view Words;
+    } cases[] = {{ENOSPC, "no space left"},          {EDQUOT, "no space left"},
+                 {EACCES, "isn't allowed to write"}, {EPERM, "isn't allowed to write"},
+                 {EROFS, "isn't allowed to write"},  {ENOTDIR, "won't let the game"},
+                 {EIO, "won't let the game"}};
+    for (const auto& [errorNumber, words] : cases) {
+        Events::SaveOnFailed::Trigger(errorNumber, folder);
+        Game.Run(0.3f);
+        ASSERT_EQ(Notices().size(), 1u) << "a second notice over an open one";
+        EXPECT_TRUE(Game.Sees(Headline));
+        EXPECT_TRUE(Game.Sees(words)) << errorNumber;
+        EXPECT_TRUE(Game.Sees(folder.string())) << errorNumber;
+    }
+    Game.Tap("TextModal/OkButton");
+
+    for (const Language language : Engine::Members<Language>()) {
+        Localization::SetCurrentLanguage(language);
+        for (const auto& [errorNumber, words] : cases) {
+            TextModal& modal = SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'));
+            Engine::Canvas::LayOut();
+            for (const Engine::Text* text : {modal.TitleText, modal.BodyText})
+                EXPECT_FALSE(text->IsRawTerm() || text->IsCutOff()) << text->Content();
+            modal.CloseModal();
+        }
+    }
+}
+
+} // namespace
+} // namespace MyScript
