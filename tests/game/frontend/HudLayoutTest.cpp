@@ -18,7 +18,7 @@ using Engine::Rect;
 using Engine::Widget;
 using enum HudElementType;
 
-/// In the order that they stand, back to front, before the editor brings any forward.
+/// What the layout editor moves and sizes.
 constexpr HudElementType Adjustables[] = {
     BossHPBar, StatisticPanel, PowerupPanel, InventoryPanel, StatsPanel, ShopPanel, StationaryMovementJoystick,
     DashButton};

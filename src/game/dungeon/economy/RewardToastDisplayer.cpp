@@ -23,6 +23,12 @@ constexpr Vec2 RaisedNoticePlace{0.0f, 12.0f};
 /// neither them nor the chest and the items that it speaks of.
 constexpr Vec2 HintPlace{0.0f, 108.0f};
 
+/// A shown dialog's top row, which holds its close button.
+const Engine::Widget* TitleBarOf(const Ref<Engine::Widget>& panel) {
+    const Node* bar = panel && panel->IsShown() ? panel->GetNode().FindChild("TitleBar") : nullptr;
+    return bar ? &bar->Get<Engine::Widget>() : nullptr;
+}
+
 void KeepNewest(Node& column, std::size_t count) {
     while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
 }
@@ -82,12 +88,13 @@ Vec2 RewardToastDisplayer::ClearOfTitleBars(Vec2 place) const {
     // Each move down may meet the title bar of a panel below the last.
     for (std::size_t tries = 0; tries < _panelsBelowNotices.size(); ++tries) {
         const Engine::Rect there = atTop.Moved({0.0f, place.Y});
-        const auto covered = std::ranges::find_if(_panelsBelowNotices, [&there](const Ref<Engine::Widget>& panel) {
-            const Node* bar = panel && panel->IsShown() ? panel->GetNode().FindChild("TitleBar") : nullptr;
-            return bar && bar->Get<Engine::Widget>().Bounds().Overlaps(there);
-        });
-        if (covered == _panelsBelowNotices.end()) break;
-        place.Y = (*covered)->GetNode().FindChild("TitleBar")->Get<Engine::Widget>().Bounds().Max.Y + Gap;
+        const Engine::Widget* covered = nullptr;
+        for (const Ref<Engine::Widget>& panel : _panelsBelowNotices) {
+            const Engine::Widget* bar = TitleBarOf(panel);
+            if (bar && bar->Bounds().Overlaps(there)) covered = bar;
+        }
+        if (!covered) break;
+        place.Y = covered->Bounds().Max.Y + Gap;
     }
     return place;
 }
