@@ -49,6 +49,43 @@ bool Widget::TakesFingerAt(Vec2 canvasPoint) const {
     return Bounds().Grown(IsPressed() ? PressedMargin : 0.0f).Intersection(_clip).Contains(canvasPoint);
 }
 
+Vec2 Widget::OffsetInside(Vec2 offset) const {
+    const Widget* parent = Parent();
+    if (!parent) return offset;
+    return PlacementIn(*parent, offset).Pivot - PivotWithoutOffset(*parent);
+}
+
+Vec2 Widget::PivotPoint() const {
+    return Layout.Pivot.value_or(PointOf(Layout.Anchor)) * Size();
+}
+
+Vec2 Widget::PivotWithoutOffset(const Widget& parent) const {
+    const Vec2 shift = Layout.Anchor == Anchor::None ? parent.ContentShift : Vec2{};
+    return _rect.Min + shift + PivotPoint();
+}
+
+Widget::Placement Widget::PlacementIn(const Widget& parent, Vec2 offset) const {
+    Placement placed{PivotWithoutOffset(parent) + offset, GetNode().LocalScale()};
+    if (!StaysInside) return placed;
+
+    // Both axes shrink alike, so that the widget keeps its shape.
+    const Vec2 room = parent.Size();
+    const Vec2 size = Size();
+    const Vec2 wanted = placed.Scale * size;
+    float shrink = 1.0f;
+    if (wanted.X > room.X) shrink = std::min(shrink, room.X / wanted.X);
+    if (wanted.Y > room.Y) shrink = std::min(shrink, room.Y / wanted.Y);
+    placed.Scale *= shrink;
+
+    // An offset that is not a number ends up at the top left.
+    const Vec2 pivot = PivotPoint();
+    const Vec2 least = placed.Scale * pivot;
+    const Vec2 most = room - placed.Scale * (size - pivot);
+    placed.Pivot = {std::max(least.X, std::min(placed.Pivot.X, most.X)),
+                    std::max(least.Y, std::min(placed.Pivot.Y, most.Y))};
+    return placed;
+}
+
 void Widget::PlaceIn(const Widget& parent) {
     constexpr float EntranceSeconds = 0.2f;
     constexpr float PopFrom = 0.88f;
@@ -58,11 +95,9 @@ void Widget::PlaceIn(const Widget& parent) {
     const float arrived = Entrance == Entrance::None ? 1.0f : Clamp01(shownFor / EntranceSeconds);
     const float pop = Entrance == Entrance::Pop ? Lerp(PopFrom, 1.0f, Eased(Ease::OutBack, arrived)) : 1.0f;
 
-    const Vec2 pivot = Layout.Pivot.value_or(PointOf(Layout.Anchor)) * Size();
-    const Vec2 shift = Layout.Anchor == Anchor::None ? parent.ContentShift : Vec2{};
-    const Vec2 position = _rect.Min + Layout.Offset + shift + pivot;
-    const Affine aboutPivot = Affine::From(position, -GetNode().LocalRotation(), GetNode().LocalScale() * (Zoom * pop));
-    _toCanvas = parent._toCanvas * aboutPivot * Affine{.Origin = -pivot};
+    const Placement placed = PlacementIn(parent, Layout.Offset);
+    const Affine aboutPivot = Affine::From(placed.Pivot, -GetNode().LocalRotation(), placed.Scale * (Zoom * pop));
+    _toCanvas = parent._toCanvas * aboutPivot * Affine{.Origin = -PivotPoint()};
 
     _clip = parent.Clips ? parent._clip.Intersection(parent.Bounds()) : parent._clip;
     _opacity = parent._opacity * Clamp01(Alpha) * Dimming * Eased(Ease::OutCubic, arrived);

@@ -71,6 +71,11 @@ public:
     /// Lets fingers through this widget and everything in it.
     bool IgnoresPointer = false;
 
+    /// However its offset and the node's scale would place it, the widget shows whole inside its parent: shrunk as
+    /// far as it must be, and then moved in. `Layout.Offset` and the scale keep what they were given. It is for a panel
+    /// that the player may move and resize, on a screen of any shape, and assumes that it is not rotated.
+    bool StaysInside = false;
+
     // A finger lands on the topmost widget that takes it. From there the press, the click and the drag each go up the
     // tree to the first widget that wants them. Every down is followed by an up. A drag cancels the click, and the
     // press too when another widget has it. A listener may hide, pool or destroy anything.
@@ -99,6 +104,9 @@ public:
 
     /// The nearest widget above.
     Widget* Parent() const { return GetNode().Parent()->FindInParents<Widget>(); }
+
+    /// The offset at which the widget would show, given this one, as of the last layout.
+    Vec2 OffsetInside(Vec2 offset) const;
 
     /// From the canvas to this widget's own rectangle: (0, 0) is its top left corner and (1, 1) its bottom right.
     Vec2 Normalize(Vec2 canvasPoint) const;
@@ -151,8 +159,17 @@ private:
     friend class LayoutPass;
     friend class PointerRouter;
 
+    /// Where the pivot lies in the parent, and the scale about it.
+    struct Placement {
+        Vec2 Pivot;
+        Vec2 Scale;
+    };
+
     bool TakesFingerAt(Vec2 canvasPoint) const;
     void PlaceIn(const Widget& parent);
+    Vec2 PivotPoint() const;
+    Vec2 PivotWithoutOffset(const Widget& parent) const;
+    Placement PlacementIn(const Widget& parent, Vec2 offset) const;
 
     // The shown children, and those of them without an anchor. Only good during a layout.
     std::vector<Widget*> _children;

@@ -62,6 +62,39 @@ TEST(Layout, AScaledCornerStaysInItsCornerOnEveryScreen) {
     }
 }
 
+TEST(Layout, AWidgetThatStaysInsideShrinksToFitThenMovesInAndKeepsWhatItWasGiven) {
+    TestCanvas ui;
+    auto& panel = Ui::Stack(ui.Screen, "Panel", {.Anchor = Anchor::BottomLeft, .Width = 560, .Height = 600});
+    panel.StaysInside = true;
+
+    const struct {
+        Vec2i Pixels;
+        float Scale;
+        Vec2 Offset;
+        Rect Shown;
+    } cases[] = {
+        {{1024, 768}, 2.0f, {-300, 100}, {{0, 0}, {896, 960}}},
+        {{2560, 1080}, 2.0f, {-300, 100}, {{0, 0}, {672, 720}}},
+        {{2560, 1080}, 1.0f, {5000, -5000}, {{1706.67f - 560, 0}, {1706.67f, 600}}},
+        {{1280, 720}, 0.5f, {100, -50}, {{100, 370}, {380, 670}}},
+    };
+    for (const auto& [pixels, scale, offset, shown] : cases) {
+        ui.Next.ScreenSize = pixels;
+        panel.Layout.Offset = offset;
+        panel.GetNode().SetLocalScale(scale);
+        ui.Step();
+        EXPECT_THAT(&panel, IsAt(shown.Min.X, shown.Min.Y, shown.Width(), shown.Height()))
+            << pixels.X << " by " << pixels.Y;
+        EXPECT_EQ(panel.Layout.Offset, offset);
+        EXPECT_EQ(panel.GetNode().LocalScale().X, scale);
+
+        // A drag that starts from where it shows.
+        panel.Layout.Offset = panel.OffsetInside(offset);
+        ui.Step();
+        EXPECT_THAT(&panel, IsAt(shown.Min.X, shown.Min.Y, shown.Width(), shown.Height()));
+    }
+}
+
 TEST(Layout, AWindowStaysOnScreenAndItsListGivesWay) {
     TestCanvas ui;
     const auto window = Ui::Window(ui.Screen, "Window", "");

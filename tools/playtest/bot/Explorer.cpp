@@ -21,6 +21,11 @@ namespace {
 
 constexpr float TappingDistance = 2.2f;
 constexpr Vec2 FeetToMiddle{0.0f, 0.5f};
+
+/// Where to stand for a thing to show just above the middle of the screen, which the HUD leaves clear however large
+/// the player has made its controls.
+constexpr Vec2 InFront{0.0f, -1.2f};
+constexpr float StandingWithin = 0.3f;
 constexpr float BronzeWorthAWalk = 60.0f;
 
 const std::vector<Ref<DungeonRoomManager>>& Rooms() {
@@ -52,8 +57,10 @@ std::optional<Vec2> Explorer::Proceed() {
     if (const BaseInteractable* errand = NextErrand()) {
         const Vec2 position = errand->GetNode().Position();
         if (Distance(HeroPosition(), position) > TappingDistance) return WayTo(*errand, position);
-        _thumbs.TapWorld(position + FeetToMiddle);
-        return std::nullopt;
+        if (_thumbs.TapWorld(position + FeetToMiddle)) return std::nullopt;
+        const Vec2 front = position + InFront;
+        if (Distance(HeroPosition(), front) < StandingWithin) return std::nullopt;
+        return Direction(HeroPosition(), front);
     }
     if (DifficultyManager::IsEndlessMode()) {
         _thumbs.Tap(*EndlessGameMode::Instance().Hud.StartTheFloorButton);

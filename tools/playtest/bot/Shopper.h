@@ -21,6 +21,7 @@ private:
     bool Sell();
     bool Buy();
     bool ReRoll();
+    bool WasReached() const;
 
     Thumbs& _thumbs;
 };

@@ -65,12 +65,13 @@ void Thumbs::Hold(Widget& widget, float seconds) {
     }
 }
 
-void Thumbs::TapWorld(Vec2 position) {
+bool Thumbs::TapWorld(Vec2 position) {
     Steer({});
     const Vec2 point = Camera::Main()->WorldToScreen(position) / Canvas::ScaleFactor();
     const Widget* cover = Canvas::WidgetAt(point);
     _hindrance = cover ? fmt::format("the world is covered by {}", cover->GetNode().Name()) : "";
     if (!cover) _driver.TapAt(point);
+    return !cover;
 }
 
 } // namespace Playtest

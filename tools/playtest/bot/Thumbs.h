@@ -18,7 +18,8 @@ public:
 
     void Tap(Engine::Widget& widget) { Hold(widget, 0.0f); }
     void Hold(Engine::Widget& widget, float seconds);
-    void TapWorld(Engine::Vec2 position);
+    /// False if the HUD lies over that spot.
+    bool TapWorld(Engine::Vec2 position);
 
     /// Whether the last gesture, or reach for the stick, came to nothing, and why.
     bool IsHindered() const { return !_hindrance.empty(); }

@@ -19,7 +19,8 @@ void DragUIWindow::BringToFront() {
 void DragUIWindow::OnDrag(const Engine::Pointer& pointer) {
     // A drag that began on one of the window's buttons was never a press on the window.
     BringToFront();
-    Window().Layout.Offset += pointer.Delta;
+    // The offset follows the window as it shows, so that a drag back from beyond an edge moves it at once.
+    Window().Layout.Offset = Window().OffsetInside(Window().Layout.Offset + pointer.Delta);
 }
 
 } // namespace MyScript

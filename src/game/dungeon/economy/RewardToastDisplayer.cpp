@@ -23,6 +23,12 @@ constexpr Vec2 RaisedNoticePlace{0.0f, 12.0f};
 /// neither them nor the chest and the items that it speaks of.
 constexpr Vec2 HintPlace{0.0f, 108.0f};
 
+/// A shown dialog's top row, which holds its close button.
+const Engine::Widget* TitleBarOf(const Ref<Engine::Widget>& panel) {
+    const Node* bar = panel && panel->IsShown() ? panel->GetNode().FindChild("TitleBar") : nullptr;
+    return bar ? &bar->Get<Engine::Widget>() : nullptr;
+}
+
 void KeepNewest(Node& column, std::size_t count) {
     while (column.Children().size() > count) Engine::Pool::Despawn(*column.Children().front());
 }
@@ -59,7 +65,8 @@ void RewardToastDisplayer::ArrangeNotices() {
     const bool areHints = DifficultyManager::IsTutorial();
     const Vec2 place = areHints ? HintPlace : NoticePlace;
     const bool isRaised = _areNoticesRaised || WouldCoverAPanel(place);
-    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = isRaised ? RaisedNoticePlace : place;
+    const Vec2 raised = _areNoticesRaised ? RaisedNoticePlace : ClearOfTitleBars(RaisedNoticePlace);
+    _middleTopTransform->Get<Engine::Widget>().Layout.Offset = isRaised ? raised : place;
     KeepNewest(*_middleTopTransform, isRaised || areHints ? 1 : MostNotices);
 }
 
@@ -70,6 +77,26 @@ bool RewardToastDisplayer::WouldCoverAPanel(Vec2 place) const {
     return std::ranges::any_of(_panelsBelowNotices, [&there](const Ref<Engine::Widget>& panel) {
         return panel && panel->IsShown() && panel->Bounds().Overlaps(there);
     });
+}
+
+/// A panel that the player has made large may reach the top of the screen, and then the notices go below its title bar.
+Vec2 RewardToastDisplayer::ClearOfTitleBars(Vec2 place) const {
+    constexpr float Gap = 8.0f;
+    const auto& column = _middleTopTransform->Get<Engine::Widget>();
+    const Engine::Rect atTop = column.Bounds().Moved({0.0f, -column.Bounds().Min.Y});
+
+    // Each move down may meet the title bar of a panel below the last.
+    for (std::size_t tries = 0; tries < _panelsBelowNotices.size(); ++tries) {
+        const Engine::Rect there = atTop.Moved({0.0f, place.Y});
+        const Engine::Widget* covered = nullptr;
+        for (const Ref<Engine::Widget>& panel : _panelsBelowNotices) {
+            const Engine::Widget* bar = TitleBarOf(panel);
+            if (bar && bar->Bounds().Overlaps(there)) covered = bar;
+        }
+        if (!covered) break;
+        place.Y = covered->Bounds().Max.Y + Gap;
+    }
+    return place;
 }
 
 void RewardToastDisplayer::OnEnable() {

@@ -33,6 +33,7 @@ private:
     void Display(const Events::ToastDisplayer& request);
     void ArrangeNotices();
     bool WouldCoverAPanel(Vec2 place) const;
+    Vec2 ClearOfTitleBars(Vec2 place) const;
     void Clear();
 
     const Engine::Prefab<RewardToastReference> _plainToast{"Toast", RewardToastReference::BuildPlain};

@@ -27,16 +27,6 @@ float SnapTo(float step, float value) {
     return std::nearbyint(value / step) * step;
 }
 
-/// A place read from a file may lie far off the screen, where no finger could fetch the panel back, so the panel's
-/// centre is kept on the canvas. Its size is the one it was given or last laid out at, and its parent spans the canvas.
-Vec2 OnTheCanvas(const Engine::Widget& panel, Vec2 offset) {
-    const Vec2 canvas = Engine::Canvas::Size();
-    const Vec2 size{std::min(std::max(panel.Layout.Width, panel.Size().X), canvas.X),
-                    std::min(std::max(panel.Layout.Height, panel.Size().Y), canvas.Y)};
-    const Vec2 centre = Engine::PointOf(panel.Layout.Anchor) * (canvas - size) + size * 0.5f;
-    return {std::clamp(offset.X, -centre.X, canvas.X - centre.X), std::clamp(offset.Y, -centre.Y, canvas.Y - centre.Y)};
-}
-
 } // namespace
 
 HudLayoutEditor& HudLayoutEditor::Build(Node& parent) {
@@ -45,6 +35,7 @@ HudLayoutEditor& HudLayoutEditor::Build(Node& parent) {
         Ui::Panel(editor.GetNode(), "Toolbox",
                   {.Anchor = Engine::Anchor::Bottom, .Offset = {0, -8}, .Width = 760, .Padding = {16, 10}, .Gap = 0});
     toolbox.GetNode().Add<DragUIWindow>();
+    toolbox.StaysInside = true;
     toolbox.SetShown(false);
     editor._toolbox = toolbox;
 
@@ -87,6 +78,10 @@ void HudLayoutEditor::Register(HudElementType type, Node& panel, bool comesToFro
     Adjustable& element = _adjustables.At(type);
     element.Panel = panel.Get<Engine::Widget>();
     element.ComesToFront = comesToFront;
+
+    // However large the player makes it, wherever they put it and on whatever screen the layout is loaded, a panel
+    // shows whole, with its close button in reach. The record keeps what was chosen, for a screen where it fits.
+    element.Panel->StaysInside = true;
     element.DefaultPosition = element.Panel->Layout.Offset;
     element.DefaultScale = panel.LocalScale().X;
     element.SizeSlider->OnValueChanged.Connect(*this, [&element](float value) {
@@ -166,7 +161,7 @@ void HudLayoutEditor::WriteTo(SettingData& data) const {
 void HudLayoutEditor::ReadFrom(const SettingData& data) {
     for (const auto& [type, position] : data.UIPositions) {
         if (const Adjustable* element = _adjustables.Find(type))
-            element->Panel->Layout.Offset = OnTheCanvas(*element->Panel, {position.X, position.Y});
+            element->Panel->Layout.Offset = {position.X, position.Y};
     }
     for (const auto& [type, scale] : data.UIScales) {
         if (const Adjustable* element = _adjustables.Find(type)) element->SizeSlider->SetValue(scale.X);

@@ -29,7 +29,11 @@ void ShopManager::OnCreate() {
 
 void ShopManager::OnEnable() {
     using namespace Events;
-    Listen<ShopOnMerchantInteracted>([this] { Panel.ShopObj->SetActive(true); });
+    Listen<ShopOnMerchantInteracted>([this] {
+        // The bag opens beside it, and may have been laid out over it. Closing the shop closes both.
+        Panel.ShopObj->SetActive(true);
+        Panel.ShopObj->SetAsLastSibling();
+    });
     Listen<ShopOnItemLockChanged>([this] { UpdateRefreshButton(); });
     Listen<CurrencyManagerBronzeChanged>([this] { UpdateBuyButtons(); });
     Listen<StatsOnItemPriceChanged>([this] { UpdateBuyButtons(); });

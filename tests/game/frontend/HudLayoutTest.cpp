@@ -1,0 +1,153 @@
+#include "engine/ui/Canvas.h"
+#include "game/TestGame.h"
+#include "game/characters/player/PlayerReference.h"
+#include "game/core/Events.h"
+#include "game/core/ui/UIManager.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/items/inventory/InventoryUI.h"
+#include "game/progression/powerups/PowerupManager.h"
+#include "game/stats/Statistics.h"
+#include "game/stats/StatsManager.h"
+#include "playtest/bot/Thumbs.h"
+
+namespace MyScript {
+namespace {
+
+using Engine::Rect;
+using Engine::Widget;
+using enum HudElementType;
+
+/// What the layout editor moves and sizes.
+constexpr HudElementType Adjustables[] = {
+    BossHPBar, StatisticPanel, PowerupPanel, InventoryPanel, StatsPanel, ShopPanel, StationaryMovementJoystick,
+    DashButton};
+
+Widget& PanelOf(HudElementType type) {
+    switch (type) {
+        case BossHPBar: return *DungeonGameManager::Instance().Panel.BossHPContainerObj;
+        case StatisticPanel: return *Statistics::Instance().Panel.Obj;
+        case PowerupPanel: return *PowerupManager::Instance().Panel.ActivePowerupObj;
+        case InventoryPanel: return InventoryUI::Instance().Panel.InventoryObj->Get<Widget>();
+        case StatsPanel: return *StatsManager::Instance().Panel.GlobalStatsObj;
+        case ShopPanel: return ShopManager::Instance().Panel.ShopObj->Get<Widget>();
+        case StationaryMovementJoystick: return *PlayerReference::Instance().Panel.StationaryMovementJoystickObj;
+        default: return *PlayerReference::Instance().Panel.DashButtonObj;
+    }
+}
+
+/// A hair of slack, for the rounding of a scaled rectangle.
+bool IsOnTheCanvas(const Widget& widget) {
+    const Rect canvas = Rect{{}, Engine::Canvas::Size()}.Grown(0.01f);
+    const Rect bounds = widget.Bounds();
+    return canvas.Contains(bounds.Min) && canvas.Contains(bounds.Max);
+}
+
+void TapMenu(TestGame& game, std::string_view button) {
+    if (!UIManager::Instance().MenuButtonsContainer->IsActiveSelf()) game.Tap("MenuButton");
+    game.Tap(button);
+}
+
+bool IsReachable(const Widget& widget) {
+    try {
+        Playtest::PointOn(widget);
+        return true;
+    } catch (const Playtest::Failure&) {
+        return false;
+    }
+}
+
+/// Every panel pushed as far as it goes towards a corner, and then every slider at its end. The panels are made small
+/// to be moved, and each is moved once nothing lies over it, since the pile in a corner covers most of some of them.
+void LayOutLargest(TestGame& game, Engine::Vec2 corner) {
+    TapMenu(game, "SettingButton");
+    game.Tap("AdjustUIButton");
+    game.Tap("AdjustUIStartButton");
+    const auto slide = [&](float towards) {
+        for (const HudElementType type : Adjustables) game.Drag(fmt::format("{}SizeSlider", type), {towards, 0});
+    };
+    slide(-1000);
+    std::vector<HudElementType> unmoved(std::begin(Adjustables), std::end(Adjustables));
+    while (!unmoved.empty()) {
+        const auto next = std::ranges::find_if(unmoved, [](HudElementType type) { return IsReachable(PanelOf(type)); });
+        if (next == unmoved.end()) throw Playtest::Failure("every panel that is left to move is covered");
+        game.Drag(PanelOf(*next).GetNode().Name(), corner * 4000.0f);
+        unmoved.erase(next);
+    }
+    slide(1000);
+    for (const HudElementType type : Adjustables) {
+        EXPECT_TRUE(IsOnTheCanvas(PanelOf(type)))
+            << Engine::NameOf(type) << " in the editor, towards " << corner.X << ", " << corner.Y;
+    }
+    game.Tap("AdjustUIConfirmButton");
+    game.Tap("SettingObj/CloseButton");
+}
+
+/// Each window opens as it does in play, and its close button is whole on the canvas, on top, and closes it.
+void ExpectEveryWindowCloses(TestGame& game, std::string_view where) {
+    struct Window {
+        HudElementType Type;
+        Engine::Button& CloseButton;
+        std::function<void()> Open;
+    };
+    const Window windows[] = {
+        {ShopPanel, *ShopManager::Instance().Panel.CloseButton, [] { Events::ShopOnMerchantInteracted::Trigger(); }},
+        {InventoryPanel, *InventoryUI::Instance().Panel.CloseButton, [&] { TapMenu(game, "InventoryButton"); }},
+        {StatsPanel, *StatsManager::Instance().Panel.CloseButton, [&] { TapMenu(game, "GlobalStatsButton"); }},
+        {StatisticPanel, *Statistics::Instance().Panel.CloseButton, [&] { TapMenu(game, "StatisticsButton"); }},
+        {PowerupPanel, *PowerupManager::Instance().Panel.CloseButton, [&] { TapMenu(game, "PowerupButton"); }},
+    };
+    for (const auto& [type, close, open] : windows) {
+        open();
+        game.Run(0.5f);
+        const Widget& panel = PanelOf(type);
+        EXPECT_TRUE(IsOnTheCanvas(panel)) << Engine::NameOf(type) << " " << where;
+        EXPECT_TRUE(IsOnTheCanvas(close)) << Engine::NameOf(type) << " " << where;
+        EXPECT_TRUE(Playtest::IsUncovered(close)) << Engine::NameOf(type) << " " << where;
+        if (!Playtest::IsUncovered(close)) continue;
+        game.Tap(close);
+        EXPECT_FALSE(panel.IsShown()) << Engine::NameOf(type) << " " << where;
+    }
+    for (const HudElementType type : {BossHPBar, StationaryMovementJoystick, DashButton})
+        EXPECT_TRUE(IsOnTheCanvas(PanelOf(type))) << Engine::NameOf(type) << " " << where;
+}
+
+TEST(HudLayout, EveryWindowClosesAtItsLargestInEveryCornerOfEveryScreen) {
+    constexpr Engine::Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Engine::Vec2i screen : {Engine::Vec2i{1024, 768}, {1920, 1080}, {2560, 1080}}) {
+        TestGame game({.ScreenSize = screen});
+        game.StartRun();
+        DungeonGameManager::Instance().Panel.BossHPContainerObj->SetShown(true);
+        for (const Engine::Vec2 corner : corners) {
+            LayOutLargest(game, corner);
+            ExpectEveryWindowCloses(game,
+                                    fmt::format("at {}x{}, towards {}, {}", screen.X, screen.Y, corner.X, corner.Y));
+        }
+    }
+}
+
+TEST(HudLayout, ALayoutFromAWideScreenFitsASmallOneAndComesBackWhole) {
+    TestGame game({.ScreenSize = {2560, 1080}});
+    game.StartRun();
+    LayOutLargest(game, {1, -1});
+    const auto placed = [] {
+        std::vector<std::pair<Engine::Vec2, float>> places;
+        for (const HudElementType type : Adjustables)
+            places.emplace_back(PanelOf(type).Layout.Offset, PanelOf(type).GetNode().LocalScale().X);
+        return places;
+    };
+    const auto chosen = placed();
+
+    game.Resize({1024, 768});
+    game.Restart();
+    game.StartRun();
+    ExpectEveryWindowCloses(game, "loaded at 1024x768");
+    EXPECT_EQ(placed(), chosen) << "what the player chose is kept for a screen where it fits";
+
+    game.Resize({2560, 1080});
+    game.Step(2);
+    ExpectEveryWindowCloses(game, "back at 2560x1080");
+}
+
+} // namespace
+} // namespace MyScript
