@@ -5,69 +5,79 @@
 
 namespace MyScript {
 
-SaveReader::SaveReader(std::string_view text, std::string_view key) : _file(SaveSyntax::ParseFile(text)), _key(key) {}
-
-bool SaveReader::HasKey() const {
-    return std::ranges::find(_file.Items, _key, &Value::Name) != _file.Items.end();
+/// The whole file is walked, so that a file that is broken anywhere is refused whichever key is read.
+SaveReader::SaveReader(std::string_view text, std::string_view key) : _key(key) {
+    Scanner in(text);
+    if (!in.Take('{')) throw SaveFormatError("it is not a save file");
+    in.Items('}', [&] {
+        const char* start = in.Next();
+        const std::string name = in.Name();
+        const std::string_view value = in.Skip();
+        if (name != key) {
+            _otherKeys.append(",\n\t").append(start, value.data() + value.size());
+        } else if (!_record) {
+            _record = value;
+        }
+    });
 }
 
-std::string SaveReader::OtherKeys() const {
-    std::string others;
-    for (const Value& entry : _file.Items) {
-        if (entry.Name != _key) others.append(",\n\t").append(entry.Source);
+SaveSyntax::Scanner SaveReader::TaggedValue(std::string_view tag) const {
+    if (!_record) throw SaveFormatError("it does not hold the record");
+
+    Scanner in(*_record, 1);
+    Require(in.Take('{') && !in.Take('}') && in.Name() == "__type", _key, "a tagged record");
+    std::optional<std::string> written;
+    if (in.TakeQuote()) {
+        written = in.RestOfString();
+    } else {
+        in.Skip();
     }
-    return others;
+    Require(in.Take(',') && in.Name() == "value", _key, "a tagged record");
+    Require(written == tag, "__type", tag);
+    return in;
 }
 
-const SaveSyntax::Value& SaveReader::TaggedValue(std::string_view tag) const {
-    const auto entry = std::ranges::find(_file.Items, _key, &Value::Name);
-    if (entry == _file.Items.end()) throw SaveFormatError("it does not hold the record");
-
-    const std::vector<Value>& parts = entry->Items;
-    Require(parts.size() >= 2 && parts[0].Name == "__type" && parts[1].Name == "value", *entry, "a tagged record");
-    Require(parts[0].Kind == Value::Kind::String && parts[0].Text == tag, parts[0], tag);
-    return parts[1];
+void SaveReader::Require(bool holds, std::string_view name, std::string_view kind) {
+    if (!holds) throw SaveFormatError(fmt::format("{} is not {}", name.empty() ? "a row" : name, kind));
 }
 
-void SaveReader::Require(bool holds, const Value& value, std::string_view kind) {
-    if (!holds) throw SaveFormatError(fmt::format("{} is not {}", value.Name.empty() ? "a row" : value.Name, kind));
+void SaveReader::ReadNumber(Scanner& in, std::string_view name, auto& out) {
+    const std::string_view word = in.TakeWord();
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, out);
+    Require(!word.empty() && error == std::errc{} && stop == end && std::isfinite(out), name, "a number that fits");
 }
 
-void SaveReader::ReadNumber(const Value& value, auto& out) {
-    const char* end = value.Text.data() + value.Text.size();
-    const auto [stop, error] = std::from_chars(value.Text.data(), end, out);
-    Require(value.Kind == Value::Kind::Word && error == std::errc{} && stop == end && std::isfinite(out), value,
-            "a number that fits");
+void SaveReader::Into(Scanner& in, std::string_view name, bool& out) {
+    const std::string_view word = in.TakeWord();
+    out = word == "true";
+    Require(out || word == "false", name, "true or false");
 }
 
-void SaveReader::Into(const Value& value, bool& out) {
-    out = value.Is("true");
-    Require(out || value.Is("false"), value, "true or false");
+void SaveReader::Into(Scanner& in, std::string_view name, int& out) {
+    ReadNumber(in, name, out);
 }
 
-void SaveReader::Into(const Value& value, int& out) {
-    ReadNumber(value, out);
+void SaveReader::Into(Scanner& in, std::string_view name, std::int64_t& out) {
+    ReadNumber(in, name, out);
 }
 
-void SaveReader::Into(const Value& value, std::int64_t& out) {
-    ReadNumber(value, out);
+void SaveReader::Into(Scanner& in, std::string_view name, float& out) {
+    ReadNumber(in, name, out);
 }
 
-void SaveReader::Into(const Value& value, float& out) {
-    ReadNumber(value, out);
+void SaveReader::Into(Scanner& in, std::string_view name, std::string& out) {
+    if (in.TakeWord("null")) return out.clear();
+    Require(in.TakeQuote(), name, "a string");
+    out = in.RestOfString();
 }
 
-void SaveReader::Into(const Value& value, std::string& out) {
-    Require(value.Kind == Value::Kind::String || value.Is("null"), value, "a string");
-    out = value.Is("null") ? "" : value.Text;
-}
-
-void SaveReader::Into(const Value& value, Engine::LocalTime& out) {
+void SaveReader::Into(Scanner& in, std::string_view name, Engine::LocalTime& out) {
     constexpr Engine::LocalTime EndOfCalendar = std::chrono::local_days{std::chrono::year{10'000} / 1 / 1};
 
     SavedTime time;
-    ReadFields(value, time);
-    Require(time.Ticks >= 0 && time.Ticks < (EndOfCalendar - EarliestTime).count(), value, "a date");
+    ReadFields(in, name, time);
+    Require(time.Ticks >= 0 && time.Ticks < (EndOfCalendar - EarliestTime).count(), name, "a date");
     out = EarliestTime + Engine::LocalTime::duration{time.Ticks};
 }
 

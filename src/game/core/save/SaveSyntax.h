@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// The grammar of save files: JSON, except that typographic quotes count as quotes and a string may hold any byte.
 namespace MyScript::SaveSyntax {
@@ -17,22 +16,51 @@ constexpr std::size_t QuoteLength(std::string_view text) {
     return text.starts_with("\u201c") || text.starts_with("\u201d") ? 3 : 0;
 }
 
-struct Value {
-    /// A word is whatever stands bare: a number, a truth value, "null".
-    enum class Kind { Word, String, List, Object };
+/// Walks a text once, from token to token, and keeps nothing of what it passes. Blanks before a token are passed over.
+/// Whatever breaks the grammar throws `SaveFormatError`.
+class Scanner {
+public:
+    /// `depth` is how deeply the text's first value is nested in its file.
+    explicit Scanner(std::string_view text, int depth = 0) : _rest(text), _depth(depth) {}
 
-    enum Kind Kind = Kind::Word;
-    std::string Text;
-    std::vector<Value> Items;
+    bool Take(char mark);
+    void Expect(char mark);
+    bool TakeQuote();
 
-    /// For an object's property: its name, and all of it as it stands in the parsed text.
-    std::string Name;
-    std::string_view Source;
+    /// What is left of the string whose opening quote was taken, without escapes.
+    std::string RestOfString();
 
-    bool Is(std::string_view word) const { return Kind == Kind::Word && Text == word; }
+    /// The number, truth value or "null" that stands next. Empty if a string, list or object does.
+    std::string_view TakeWord();
+    bool TakeWord(std::string_view word);
+
+    /// A property's name and the colon after it.
+    std::string Name();
+
+    /// Passes over one whole value, and gives its text.
+    std::string_view Skip();
+
+    /// Calls `item` for each item or property of the list or object whose opening mark was taken, up to `closing`.
+    void Items(char closing, const auto& item) {
+        ++_depth;
+        if (!Take(closing)) {
+            do item();
+            while (Take(','));
+            Expect(closing);
+        }
+        --_depth;
+    }
+
+    /// Where the next token starts.
+    const char* Next();
+
+private:
+    void SkipBlanks();
+    bool TakeClosingQuote();
+    char TakeByte();
+
+    std::string_view _rest;
+    int _depth;
 };
-
-/// Throws `SaveFormatError` unless the text starts with one whole object.
-Value ParseFile(std::string_view text);
 
 } // namespace MyScript::SaveSyntax

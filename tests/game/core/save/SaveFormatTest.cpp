@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/save/HeapPeak.h"
 #include "game/core/save/SaveReader.h"
 #include "game/core/save/SaveRecords.h"
 #include "game/core/save/SaveWriter.h"
@@ -88,6 +89,40 @@ TEST(SaveFormat, RefusesValuesThatDoNotFitTheirField) {
     }
     EXPECT_THROW(Read<TimedEventData>(R"({"LastDailyResetTime": {"ticks": -1}})"), SaveFormatError);
     EXPECT_THROW(Read<TimedEventData>(R"({"LastDailyResetTime": {"ticks": 9223372036854775807}})"), SaveFormatError);
+}
+
+std::string Repeated(std::string_view text, std::size_t times, std::string_view last = "") {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated += last;
+}
+
+TEST(SaveFormat, ReadsInMemoryOfTheOrderOfTheText) {
+    const std::string lists = "[" + Repeated("[],", 100'000, "[]") + "]";
+    const std::string nests = "[" + Repeated(Repeated("[", 28) + Repeated("]", 28) + ",", 5'000, "[]") + "]";
+    const std::string rows = "[" + Repeated("{},", 100'000, "{}") + "]";
+    // What is skipped is not built, another key is copied for the writer, and a row takes 12 bytes where it had 3.
+    const struct {
+        std::string file;
+        double most;
+    } cases[] = {
+        {fmt::format(R"({{"Key":{{"__type":"Tag","value":{{"Later":{},"Stats":[]}}}}}})", lists), 0.01},
+        {fmt::format(R"({{"Key":{{"__type":"Tag","value":{{"Later":{},"Stats":[]}}}}}})", nests), 0.01},
+        {fmt::format(R"({{"Key":{{"__type":"Tag","value":{{"Stats":{}}}}}}})", lists), 0.01},
+        {fmt::format(R"({{"Other":{},"Key":{{"__type":"Tag","value":{{}}}}}})", lists), 1.01},
+        {fmt::format(R"({{"Key":{{"__type":"Tag","value":{{"Stats":{}}}}}}})", rows), 10},
+    };
+    for (const auto& [file, most] : cases) {
+        const auto peak = HeapPeakDuring([&] {
+            try {
+                const SaveReader reader(file, "Key");
+                reader.Read("Tag", QuestData{});
+            } catch (const SaveFormatError&) {
+            }
+        });
+        if (!peak) GTEST_SKIP() << "only the address sanitizer shows what is allocated";
+        EXPECT_LE(*peak, most * file.size()) << file.substr(0, 80);
+    }
 }
 
 } // namespace
