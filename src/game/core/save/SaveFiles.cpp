@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/UserFile.h"
+#include "game/core/save/SaveValues.h"
 
 namespace MyScript {
 
@@ -15,6 +16,8 @@ SaveFiles::~SaveFiles() {
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) const {
     if (const std::string* text = _held.Find(name)) return *text;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(_folder / name, unknownSize); !unknownSize) RequireRecordSize(size);
     return Engine::ReadFile(_folder / name);
 }
 

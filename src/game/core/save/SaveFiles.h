@@ -29,6 +29,7 @@ public:
         : _folder(std::move(folder)), _now(std::move(now)) {}
     ~SaveFiles();
 
+    /// Throws `SaveFormatError`, without reading it, for a file far larger than any record.
     std::optional<std::string> Read(const std::string& name) const;
     void Write(const std::string& name, std::string text);
 

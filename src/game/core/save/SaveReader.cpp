@@ -7,6 +7,7 @@ namespace MyScript {
 
 /// The whole file is walked, so that a file that is broken anywhere is refused whichever key is read.
 SaveReader::SaveReader(std::string_view text, std::string_view key) : _key(key) {
+    RequireRecordSize(text.size());
     Scanner in(text);
     if (!in.Take('{')) throw SaveFormatError("it is not a save file");
     in.Items('}', [&] {

@@ -212,7 +212,7 @@ std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
             if (!text) return std::nullopt;
             snapshot[GetKey(type)] = std::move(*text);
         }
-    } catch (const Engine::FileError& error) {
+    } catch (const std::runtime_error& error) {
         Engine::Log::Error("{}", error.what());
         return std::nullopt;
     }

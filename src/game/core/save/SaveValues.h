@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/scene/Input.h"
 
 namespace MyScript {
@@ -12,6 +14,18 @@ class SaveFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The game's largest record, with every level at its maximum and a full leaderboard, stays under 10 KiB, and the
+/// service keeps none over 128 KiB. A text far larger is not one of ours, and reading it could take more memory than
+/// the device has, so it is refused unread.
+inline constexpr std::uintmax_t LargestRecordBytes = std::uintmax_t{1} << 20;
+
+/// Throws unless a text of this size could be a record.
+inline void RequireRecordSize(std::uintmax_t bytes) {
+    if (bytes > LargestRecordBytes) {
+        throw SaveFormatError(fmt::format("it is {} KiB, far larger than any record", (bytes + 1023) / 1024));
+    }
+}
 
 /// The start of the year 1, from which files count their times. It stands for "never".
 inline constexpr Engine::LocalTime EarliestTime = std::chrono::local_days{std::chrono::year{1} / 1 / 1};

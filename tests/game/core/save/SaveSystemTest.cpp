@@ -11,6 +11,7 @@
 #include "engine/storage/UserFile.h"
 #include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
+#include "game/core/save/HeapPeak.h"
 #include "game/core/save/SaveSystem.h"
 
 namespace MyScript {
@@ -84,6 +85,11 @@ protected:
             if (fs::is_regular_file(entry.symlink_status())) files[name] = Text(name);
         }
         return files;
+    }
+
+    /// A file that would read as the record, but for its size.
+    static std::string Padded(std::string text, std::size_t size) {
+        return text.insert(1, "\"Padding\" : \"" + std::string(size, ' ') + "\",");
     }
 
     static std::string StandardErrorDuring(const std::function<void()>& action) {
@@ -253,6 +259,32 @@ TEST_F(Saves, SetEachDamagedRecordAsideBesideTheEarlierCopiesAndTouchNoOther) {
     }
 }
 
+TEST_F(Saves, SetAFileFarLargerThanAnyRecordAsideUnread) {
+    SaveSystem::Load();
+    const std::string fresh = Text("Powerup Card Data");
+    SaveGold(9);
+    SaveCardSlots(3);
+    auto expected = Files();
+
+    constexpr std::size_t Size = std::size_t{4} << 20;
+    const std::string huge = Padded(Text("Powerup Card Data"), Size);
+    Engine::ReplaceFile(File("Powerup Card Data"), huge);
+
+    std::optional<std::size_t> peak;
+    EXPECT_THAT(
+        StandardErrorDuring([&] { peak = HeapPeakDuring([&] { Relaunch(); }); }),
+        testing::MatchesRegex("emberdelve: \"Powerup Card Data\" was set aside as \"Powerup Card Data.damaged\": "
+                              "it is 4[0-9]{3} KiB, far larger than any record\n"));
+    if (peak) {
+        EXPECT_LT(*peak, Size / 2);
+    }
+    EXPECT_EQ(Cards->Held.CardQuantityLevel, 1);
+    EXPECT_EQ(Gold(), 9);
+    expected["Powerup Card Data"] = fresh;
+    expected["Powerup Card Data.damaged"] = huge;
+    EXPECT_TRUE(Files() == expected);
+}
+
 TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
     SaveSystem::Load();
     SaveGold(9);
@@ -418,7 +450,8 @@ TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
     SaveGold(9);
     const auto local = Files();
 
-    for (const std::string& invalid : {std::string("{}"), std::string("{"), cloud.At("Quest Data")}) {
+    for (const std::string& invalid : {std::string("{}"), std::string("{"), cloud.At("Quest Data"),
+                                       Padded(cloud.At("Server Data"), LargestRecordBytes)}) {
         SaveSnapshot broken = cloud;
         broken["Server Data"] = invalid;
         EXPECT_FALSE(SaveSystem::LoadDataFromServer(broken));
