@@ -30,8 +30,10 @@ public:
     /// What is left of the string whose opening quote was taken, without escapes.
     std::string RestOfString();
 
-    /// The number, truth value or "null" that stands next. Empty if a string, list or object does.
+    /// Whatever stands bare next: a number, a truth value, "null". Empty if a string, list or object does.
     std::string_view TakeWord();
+
+    /// Takes the word only if it is the one that stands next.
     bool TakeWord(std::string_view word);
 
     /// A property's name and the colon after it.
