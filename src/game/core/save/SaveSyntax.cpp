@@ -62,7 +62,10 @@ std::string_view Scanner::Skip() {
 
     const char* start = Next();
     if (Take('{')) {
-        Items('}', [&] { Name(), Skip(); });
+        Items('}', [&] {
+            Name();
+            Skip();
+        });
     } else if (Take('[')) {
         Items(']', [&] { Skip(); });
     } else if (TakeQuote()) {
