@@ -72,7 +72,7 @@ private:
         vorbis_analysis_headerout(&_state, &_comment, &identification, &comment, &codebooks);
         for (ogg_packet* packet : {&identification, &comment, &codebooks}) ogg_stream_packetin(&_stream, packet);
         // Audio begins on a page of its own, as decoders expect.
-        while (ogg_stream_flush(&_stream, &_page) != 0) AppendPage();
+        FlushPages();
     }
 
     void WritePackets() {
@@ -84,15 +84,16 @@ private:
                 packet.granulepos -= _lead;
                 ogg_stream_packetin(&_stream, &packet);
                 // The decoder can drop only what the packet that ends the first page decodes to.
-                if (_lead > 0 && packet.packetno == FirstAudioPacket + 1) {
-                    while (ogg_stream_flush(&_stream, &_page) != 0) AppendPage();
-                }
+                if (_lead > 0 && packet.packetno == FirstAudioPacket + 1) FlushPages();
                 while (ogg_stream_pageout(&_stream, &_page) != 0) AppendPage();
             }
         }
-        if (ogg_stream_eos(&_stream) != 0) {
-            while (ogg_stream_flush(&_stream, &_page) != 0) AppendPage();
-        }
+        if (ogg_stream_eos(&_stream) != 0) FlushPages();
+    }
+
+    /// Ends the page at the last packet given, however little it holds.
+    void FlushPages() {
+        while (ogg_stream_flush(&_stream, &_page) != 0) AppendPage();
     }
 
     void AppendPage() {
