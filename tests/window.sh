@@ -4,7 +4,8 @@ set -euo pipefail
 
 work=$(mktemp -d)
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
+refused=
+trap 'kill -KILL $pid $refused 2>/dev/null; rm -rf "$work"' EXIT
 
 # Every file is in the unnamed component. Naming it keeps this install's record apart from install_manifest.txt, which
 # a player's sudo install leaves in the build folder, owned by root.
@@ -23,6 +24,15 @@ await() {
     fail "$1"
 }
 
+# Prints the id of the window with exactly this title. Searching by name misses titles that are set as UTF-8.
+titled() {
+    local id
+    for id in $(xdotool search --classname ''); do
+        [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]] && echo "$id" && return
+    done
+    return 1
+}
+
 # The command must end by itself with a status above 0, and one line that holds the given words.
 refuses() {
     local output status=0
@@ -39,7 +49,23 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${gam
 pid=$!
 await "no window appeared" xdotool search --name '^Emberdelve$'
 await "the game did not get as far as its saves" test -f "$work/saves/Server Data"
-refuses "another copy" "${game[@]}"
+# A second copy is refused in a message box too, in the player's language, since one started from a menu has no
+# terminal to tell.
+said=$work/second.txt
+for refusal in "English:Emberdelve is already open" "Vietnamese:Emberdelve đã được mở"; do
+    title=${refusal#*:}
+    printf %s "${refusal%%:*}" >"$work/saves/Language"
+    "${game[@]}" 2>"$said" &
+    refused=$!
+    await "the second copy showed no message box \"$title\"" titled "$title"
+    xdotool key --window "$(titled "$title")" Return
+    await "the second copy did not end when its message box was closed" bash -c "! kill -0 $refused"
+    status=0
+    wait "$refused" || status=$?
+    refused=
+    ((status == 1)) || fail "the second copy ended with status $status"
+    [[ $(<"$said") == *"another copy"* ]] || fail "the second copy said \"$(<"$said")\""
+done
 
 xdotool search --name '^Emberdelve$' windowsize 1500 700 mousemove --window %1 700 350 click 1 key space
 sleep 1

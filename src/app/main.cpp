@@ -8,6 +8,7 @@
 #include "engine/host/Process.h"
 #include "engine/online/CrashReporter.h"
 #include "engine/storage/Assets.h"
+#include "engine/text/Localization.h"
 #include "game/core/save/SaveSystem.h"
 
 namespace {
@@ -39,9 +40,29 @@ std::function<void()> StartReport() {
     };
 }
 
+/// A copy started from a menu has no terminal to say why it does not appear.
+void TellOfTheOtherCopy(const std::filesystem::path& dataFolder) {
+    const auto terms = Engine::Localization::Load(Engine::Localization::RememberedLanguage(dataFolder));
+    const auto text = [&](const std::string& term) {
+        const auto entry = terms.find(term);
+        return entry == terms.end() ? term
+                                    : Engine::Localization::Fill(entry->second, {{"value", dataFolder.string()}});
+    };
+    Engine::ShowFailure(text("Modal/Folder In Use/Title"), text("Modal/Folder In Use/Text"));
+}
+
+Engine::FolderLock LockDataFolder(const std::filesystem::path& dataFolder) {
+    try {
+        return Engine::FolderLock(dataFolder);
+    } catch (const Engine::FolderInUse&) {
+        TellOfTheOtherCopy(dataFolder);
+        throw;
+    }
+}
+
 int Play(MyScript::GameOptions options, const Engine::WindowSettings& window, bool reportsStart) {
     if (options.DataFolder.empty()) options.DataFolder = Engine::UserDataFolder("emberdelve");
-    const Engine::FolderLock lock(options.DataFolder);
+    const Engine::FolderLock lock = LockDataFolder(options.DataFolder);
     Engine::ReportUncaughtExceptions(options.DataFolder);
 
     Engine::Host host(window);

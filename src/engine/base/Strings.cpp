@@ -75,4 +75,24 @@ std::size_t CountUtf16Units(std::string_view text) {
     return count;
 }
 
+std::string Wrap(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    for (const std::string_view line : Split(text, '\n')) {
+        std::size_t length = 0;
+        for (const std::string_view word : Split(line, ' ')) {
+            const std::size_t size = CountCharacters(word);
+            if (length > 0) {
+                const bool fits = length + 1 + size <= width;
+                wrapped += fits ? ' ' : '\n';
+                length = fits ? length + 1 : 0;
+            }
+            wrapped += word;
+            length += size;
+        }
+        wrapped += '\n';
+    }
+    wrapped.pop_back();
+    return wrapped;
+}
+
 } // namespace Engine

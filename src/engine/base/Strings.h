@@ -18,6 +18,9 @@ char32_t PopCharacter(std::string_view& text);
 std::u32string SortKey(std::string_view text);
 
 std::size_t CountCharacters(std::string_view text);
+
+/// Breaks lines at spaces, so that none is longer than `width` characters unless a single word is.
+std::string Wrap(std::string_view text, std::size_t width);
 std::size_t CountUtf16Units(std::string_view text);
 
 } // namespace Engine

@@ -22,11 +22,14 @@ int OpenFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
+FolderInUse::FolderInUse(const std::filesystem::path& folder)
+    : runtime_error(fmt::format("another copy of the game is using \"{}\"", folder.string())) {}
+
 FolderLock::FolderLock(const std::filesystem::path& folder) : _descriptor(OpenFolder(folder)) {
     // Any other failure means a file system without locks, which is no reason to refuse to start.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error(fmt::format("another copy of the game is using \"{}\"", folder.string()));
+        throw FolderInUse(folder);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
 #include "engine/render/Art.h"
 #include "engine/storage/Assets.h"
 
@@ -25,6 +26,15 @@ Uint32 FlagsFor(const WindowSettings& settings) {
 }
 
 } // namespace
+
+bool ShowFailure(const std::string& title, const std::string& text) {
+    // The system's box keeps each line whole, however wide that makes it.
+    constexpr std::size_t LineCharacters = 64;
+
+    AllowOnlyRealDisplays();
+    const std::string lines = Wrap(text, LineCharacters);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
+}
 
 Window::Video::Video(bool isOffscreen) {
     if (isOffscreen) {

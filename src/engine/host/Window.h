@@ -20,6 +20,10 @@ struct WindowSettings {
     Sprite Icon;
 };
 
+/// Tells the player of a failure in a window of the system's, with an OK button, and returns once it is closed.
+/// Needs no game window, so it can tell why there will be none. False when there is no display to show it on.
+bool ShowFailure(const std::string& title, const std::string& text);
+
 /// A resizable window with as many pixels as its display has.
 class Window {
 public:

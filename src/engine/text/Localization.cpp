@@ -13,17 +13,6 @@ namespace {
 
 constexpr std::string_view LanguageFile = "Language";
 
-Language RememberedLanguage() {
-    if (!DataFolder::HasInstance()) return Language::English;
-    try {
-        const std::string name = ReadFile(DataFolder::File(LanguageFile)).value_or("");
-        return ParseEnum<Language>(Trim(name)).value_or(Language::English);
-    } catch (const FileError& error) {
-        Log::Alert(error.what());
-        return Language::English;
-    }
-}
-
 void Remember(Language language) {
     if (!DataFolder::HasInstance()) return;
     try {
@@ -63,7 +52,19 @@ std::optional<char32_t> FirstMissingGlyph(std::string_view text, const std::func
 
 } // namespace
 
-Localization::Localization() : _language(RememberedLanguage()), _table(Load(_language)) {}
+Localization::Localization()
+    : _language(DataFolder::HasInstance() ? RememberedLanguage(DataFolder::Path()) : Language::English),
+      _table(Load(_language)) {}
+
+Language Localization::RememberedLanguage(const std::filesystem::path& dataFolder) {
+    try {
+        const std::string name = ReadFile(dataFolder / LanguageFile).value_or("");
+        return ParseEnum<Language>(Trim(name)).value_or(Language::English);
+    } catch (const FileError& error) {
+        Log::Alert(error.what());
+        return Language::English;
+    }
+}
 
 void Localization::SetCurrentLanguage(Language language) {
     Localization& self = Instance();

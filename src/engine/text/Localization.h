@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
     Localization();
 
     static Language CurrentLanguage() { return Instance()._language; }
+
+    /// The language last chosen by the player whose files are in the folder, or English.
+    static Language RememberedLanguage(const std::filesystem::path& dataFolder);
     static void SetCurrentLanguage(Language language);
 
     static bool HasTerm(std::string_view term);

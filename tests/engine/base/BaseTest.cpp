@@ -68,5 +68,19 @@ TEST(Strings, CountCharactersRatherThanBytes) {
               2u);
 }
 
+TEST(Strings, WrapAtSpacesWithinTheWidth) {
+    const struct {
+        std::string_view text;
+        std::string wrapped;
+    } cases[] = {
+        {"", ""},
+        {"one two three", "one two\nthree"},
+        {"one two\n\nthree four", "one two\n\nthree\nfour"},
+        {"Tiếng Việt hay", "Tiếng\nViệt hay"},
+        {"a /a/folder/longer/than/the/width b", "a\n/a/folder/longer/than/the/width\nb"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(Wrap(text, 8), wrapped) << text;
+}
+
 } // namespace
 } // namespace Engine

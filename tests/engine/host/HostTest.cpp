@@ -72,7 +72,7 @@ TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstEnds) {
     const auto folder = parent.Path() / "not/yet/made";
 
     std::optional<FolderLock> first(folder);
-    EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+    EXPECT_THROW(FolderLock{folder}, FolderInUse);
     first.reset();
     EXPECT_NO_THROW(FolderLock{folder});
 }
