@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numbers>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -110,6 +111,29 @@ TEST(SoundFile, DecodedMusicLoopsWithoutAGapOrAStep) {
         EXPECT_LT(LargestDifference(decoded, sound, 0, edge), tolerance);
         EXPECT_LT(LargestDifference(decoded, sound, sound.size() - edge, edge), tolerance);
     }
+}
+
+// The decoder drops a loop's lead-in from the first page of sound and the padding from the last. Some of these lengths
+// fit in the codec's first long block, and would end on that page.
+TEST(Vorbis, ALoopOfAnyLengthDecodesToItselfInStep) {
+    for (const std::size_t length : {1, 2, 127, 128, 129, 133, 400, 448, 1000}) {
+        SCOPED_TRACE(length);
+        Sound loop;
+        for (std::size_t i = 0; i < length; ++i) {
+            const float wave = 0.2f + 0.1f * std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                                      static_cast<float>(length));
+            loop.push_back({wave, -0.5f * wave});
+        }
+        const Sound decoded = FromVorbis(ToVorbis(loop, 6.0f, true));
+
+        ASSERT_EQ(decoded.size(), loop.size());
+        EXPECT_LT(LargestDifference(decoded, loop, 0, length), 0.01f);
+    }
+}
+
+TEST(Vorbis, AQualityThatTheEncoderRefusesIsNamed) {
+    EXPECT_THAT([] { ToVorbis(Sound(100), -2.0f, false); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("quality")));
 }
 
 TEST(Recipe, MistakesAreNamed) {

@@ -25,8 +25,8 @@ struct Playback {
     bool operator==(const Playback&) const = default;
 };
 
-/// The scene's sound. The clip "CoinPickup" is audio/CoinPickup.ogg among the assets, or failing that
-/// audio/CoinPickup.wav.
+/// The scene's sound. The clip "CoinPickup" is audio/CoinPickup.ogg, or failing that audio/CoinPickup.wav, in the
+/// assets folder if it holds either, and otherwise among the built sounds.
 ///
 /// The music track streams one clip at a time. The other two have voices of their own, so a fight cannot silence a
 /// button, and however much plays at once the output does not clip. Sound goes on at any time scale.

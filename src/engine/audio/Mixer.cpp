@@ -69,8 +69,9 @@ std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
 }
 
 std::string Mixer::PathOf(AudioClip clip) {
-    std::string compressed = fmt::format("audio/{}.ogg", clip.Name());
-    return Assets::Exists(compressed) ? compressed : fmt::format("audio/{}.wav", clip.Name());
+    const std::string compressed = fmt::format("audio/{}.ogg", clip.Name());
+    std::string samples = fmt::format("audio/{}.wav", clip.Name());
+    return Assets::FirstOf({compressed, samples}).value_or(std::move(samples));
 }
 
 Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SampleRate), _voices(EffectVoices + UIVoices) {

@@ -21,9 +21,14 @@ std::array<fs::path, 2>& Roots() {
     return roots;
 }
 
+bool IsFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
 std::optional<fs::path> Search(std::string_view path) {
     for (const fs::path& root : Roots()) {
-        if (std::error_code error; fs::is_regular_file(root / path, error)) return root / path;
+        if (IsFile(root / path)) return root / path;
     }
     return std::nullopt;
 }
@@ -36,6 +41,15 @@ void SetRoot(const fs::path& folder) {
 
 bool Exists(std::string_view path) {
     return Search(path).has_value();
+}
+
+std::optional<std::string> FirstOf(std::initializer_list<std::string_view> paths) {
+    for (const fs::path& root : Roots()) {
+        for (const std::string_view path : paths) {
+            if (IsFile(root / path)) return std::string(path);
+        }
+    }
+    return std::nullopt;
 }
 
 fs::path Locate(std::string_view path) {

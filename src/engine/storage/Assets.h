@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@ namespace Assets {
 void SetRoot(const std::filesystem::path& folder);
 
 bool Exists(std::string_view path);
+
+/// The first of these paths in the first folder that holds any of them, so that an authored file takes the place of a
+/// built one whatever its format. None when no folder holds any.
+std::optional<std::string> FirstOf(std::initializer_list<std::string_view> paths);
 
 /// Where the file is, for a library that streams it. This and `Read` throw `AssetError` when there is none.
 std::filesystem::path Locate(std::string_view path);

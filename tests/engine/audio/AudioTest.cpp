@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -7,6 +8,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "synth/Vorbis.h"
 
 namespace Engine {
 namespace {
@@ -98,6 +102,55 @@ TEST(Mixer, AFloodOfEffectsThinsItselfAndLeavesTheButtonsAlone) {
     play(AudioClip("LevelUp"), AudioTrack::Effects);
     EXPECT_EQ(mixer->VoicesOf(AudioClip("LevelUp")).size(), 1u);
     EXPECT_EQ(mixer->VoicesOf(Click).size(), 1u);
+}
+
+/// A folder given in place of the installed assets, which holds only what a test writes into it.
+class AssetsFolder {
+public:
+    AssetsFolder() { Assets::SetRoot(_folder.Path()); }
+    ~AssetsFolder() { Assets::SetRoot({}); }
+    AssetsFolder(const AssetsFolder&) = delete;
+    AssetsFolder& operator=(const AssetsFolder&) = delete;
+
+    void Write(const std::string& path, const std::string& bytes) const {
+        std::filesystem::create_directories((_folder.Path() / path).parent_path());
+        if (!(std::ofstream(_folder.Path() / path, std::ios::binary) << bytes))
+            throw std::runtime_error("cannot write " + path);
+    }
+
+private:
+    TemporaryFolder _folder;
+};
+
+// The built music and long effects are compressed and the short effects are not, so each override here comes in the
+// other format. The sounds are far shorter than any that is built, which tells which file was opened.
+TEST(Mixer, PlaysTheSoundsOfTheAssetsFolderInPlaceOfTheBuiltOnesWhateverTheirFormat) {
+    constexpr std::size_t Frames = 1000;
+    const Synth::Sound sound(Frames, Synth::Frame{0.25f, -0.25f});
+    const std::tuple<AudioClip, AudioTrack, std::string> cases[] = {
+        {Theme, AudioTrack::Music, "wav"},
+        {AudioClip("EnterTheDungeon"), AudioTrack::Effects, "wav"},
+        {Coin, AudioTrack::Effects, "ogg"},
+    };
+    for (const auto& [clip, track, extension] : cases) {
+        SCOPED_TRACE(clip.Name());
+        ASSERT_TRUE(Assets::Exists(fmt::format("audio/{}.{}", clip.Name(), extension == "wav" ? "ogg" : "wav")));
+        const AssetsFolder folder;
+        folder.Write(fmt::format("audio/{}.{}", clip.Name(), extension),
+                     extension == "wav" ? Synth::ToWave(sound) : Synth::ToVorbis(sound, 6.0f, false));
+        TestScene scene;
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
+        mixer->Play({clip, track, 1.0f, true});
+        mixer->StartWaitingMusic();
+
+        if (track == AudioTrack::Music) {
+            EXPECT_NEAR(Mix_MusicDuration(nullptr), static_cast<double>(Frames) / Synth::SampleRate, 1e-6);
+        } else {
+            ASSERT_THAT(mixer->VoicesOf(clip), testing::SizeIs(1));
+            EXPECT_EQ(Mix_GetChunk(mixer->VoicesOf(clip).front())->alen, Frames * 2 * sizeof(float));
+        }
+    }
 }
 
 TEST(Limiter, HoldsALoudBurstUnderTheCeilingAndThenLetsGo) {
