@@ -1,25 +1,65 @@
 #include "game/core/save/SaveReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/Strings.h"
+
 namespace MyScript {
 
-/// The whole file is walked, so that a file that is broken anywhere is refused whichever key is read.
+namespace {
+
+/// A key's name for a line of the log: a long one cut short, and without the control characters that a name may hold.
+std::string Shown(std::string_view quotedName) {
+    constexpr int Longest = 40;
+    std::string_view rest = quotedName;
+    for (int i = 0; i < Longest && !rest.empty(); ++i) Engine::PopCharacter(rest);
+    std::string shown(quotedName.substr(0, quotedName.size() - rest.size()));
+    std::ranges::replace_if(
+        shown, [](char byte) { return static_cast<unsigned char>(byte) < 0x20; }, ' ');
+    return rest.empty() ? shown : shown + "…";
+}
+
+} // namespace
+
+/// The whole file is walked up to its closing brace, so that a file that is broken anywhere in it is refused whichever
+/// key is read. Programs that write these files put nothing after the brace but blanks, so whatever else is there is
+/// taken for a leftover and ignored.
 SaveReader::SaveReader(std::string_view text, std::string_view key) : _key(key) {
+    constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+
     RequireRecordSize(text.size());
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     Scanner in(text);
     if (!in.Take('{')) throw SaveFormatError("it is not a save file");
     in.Items('}', [&] {
-        const char* start = in.Next();
-        const std::string name = in.Name();
-        const std::string_view value = in.Skip();
-        if (name != key) {
-            _otherKeys.append(",\n\t").append(start, value.data() + value.size());
-        } else if (!_record) {
-            _record = value;
-        }
+        const std::string_view name = in.QuotedName();
+        Keep(name, in.Skip());
     });
+}
+
+/// The game writes its record first, so the first key of its name is the one it wrote. Another key is written back
+/// as it stands, so it must be one that any reader of the file takes, and together with the others leave room for the
+/// largest record.
+void SaveReader::Keep(std::string_view quotedName, std::string_view value) {
+    if (SaveSyntax::Unquoted(quotedName) == _key) {
+        if (!_record) {
+            _record = value;
+        } else {
+            _droppedKeys.push_back(fmt::format("a second {}, since the first is the one read", Shown(quotedName)));
+        }
+        return;
+    }
+    const std::string_view property(quotedName.data(), value.data() + value.size());
+    const std::string_view separator = ",\n\t";
+    if (!SaveSyntax::IsJson(quotedName) || !SaveSyntax::IsJson(value)) {
+        _droppedKeys.push_back(fmt::format("{}, which is not valid JSON", Shown(quotedName)));
+    } else if (_otherKeys.size() + separator.size() + property.size() > LargestOtherKeysBytes) {
+        _droppedKeys.push_back(fmt::format("{}, which would leave the file too large to be read", Shown(quotedName)));
+    } else {
+        _otherKeys.append(separator).append(property);
+    }
 }
 
 SaveSyntax::Scanner SaveReader::TaggedValue(std::string_view tag) const {

@@ -1,24 +1,35 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/core/save/SaveSyntax.h"
 #include "game/core/save/SaveValues.h"
 
 namespace MyScript {
 
-/// Reads a record's file, whose text must outlive it. Whatever is wrong with the text throws `SaveFormatError`.
-/// A property that no field knows is skipped, and a field without a property keeps its value. The text is walked
-/// straight into the record's fields, and nothing is built of what is skipped, so reading costs little more memory
-/// than the text and the record.
+/// Reads a record's file, whose text must outlive it. A text that breaks the grammar of `SaveSyntax` before the file's
+/// closing brace, or that does not hold the record as it should be, throws `SaveFormatError`. Around that, reading is
+/// as lenient as keeps the player's progress:
+/// - a byte-order mark before the opening brace is passed over, and whatever follows the closing brace is ignored;
+/// - of two keys that name the record, the first is read, and the second is not carried over;
+/// - a property that no field knows is skipped, and a field without a property keeps its value;
+/// - the file's other keys are carried over to the next save as they are written, each only if it is strict JSON and
+///   they all fit within `LargestOtherKeysBytes`.
+/// The text is walked straight into the record's fields, and nothing is built of what is skipped, so reading costs
+/// little more memory than the text and the record.
 class SaveReader {
 public:
     SaveReader(std::string_view text, std::string_view key);
 
     bool HasKey() const { return _record.has_value(); }
 
-    /// Whatever else the file holds, ready for `SaveWriter` to carry over.
+    /// Whatever else the file holds and may be kept, ready for `SaveWriter` to carry over.
     const std::string& OtherKeys() const { return _otherKeys; }
+
+    /// One line for each key of the file that the next save will not carry over, naming it and saying why.
+    const std::vector<std::string>& DroppedKeys() const { return _droppedKeys; }
 
     template <class Record>
     Record Read(std::string_view tag, Record defaults) const {
@@ -29,6 +40,9 @@ public:
 
 private:
     using Scanner = SaveSyntax::Scanner;
+
+    /// Takes one of the file's keys: the record, or another one to carry over or drop.
+    void Keep(std::string_view quotedName, std::string_view value);
 
     /// Stands where the record's fields begin.
     Scanner TaggedValue(std::string_view tag) const;
@@ -87,6 +101,7 @@ private:
     std::string_view _key;
     std::optional<std::string_view> _record;
     std::string _otherKeys;
+    std::vector<std::string> _droppedKeys;
 };
 
 } // namespace MyScript

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-/// The grammar of save files: JSON, except that typographic quotes count as quotes and a string may hold any byte.
+/// The grammar of save files: JSON, with leniencies that keep a file readable when some other program wrote it.
+/// Typographic quotes count as quotes. A string may hold any byte, and a backslash before a character that has no
+/// escape of its own stands for that character. A `\u` escape in a string that is decoded must be whole, though: four
+/// hex digits, and a surrogate only as the first half of a pair whose second follows in an escape of its own. A bare
+/// word is whatever runs up to the next blank or mark. What is skipped is only followed to its end: its strings are not
+/// decoded and its bare words not checked.
 namespace MyScript::SaveSyntax {
 
 /// The characters that are written as a backslash and a letter, and those letters.
@@ -27,7 +33,7 @@ public:
     void Expect(char mark);
     bool TakeQuote();
 
-    /// What is left of the string whose opening quote was taken, without escapes.
+    /// What is left of the string whose opening quote was taken, with its escapes decoded.
     std::string RestOfString();
 
     /// Whatever stands bare next: a number, a truth value, "null". Empty if a string, list or object does.
@@ -38,6 +44,10 @@ public:
 
     /// A property's name and the colon after it.
     std::string Name();
+
+    /// A property's name as the text writes it, quotes and escapes and all, and the colon after it. It is not decoded,
+    /// so a broken escape in it throws nothing.
+    std::string_view QuotedName();
 
     /// Passes over one whole value, and gives its text.
     std::string_view Skip();
@@ -60,9 +70,16 @@ private:
     void SkipBlanks();
     bool TakeClosingQuote();
     char TakeByte();
+    void PassRestOfString();
 
     std::string_view _rest;
     int _depth;
 };
+
+/// The text of a whole string as the text writes it, or absent if one of its escapes is broken.
+std::optional<std::string> Unquoted(std::string_view quoted);
+
+/// Whether the text is one value that any JSON reader takes: strict JSON in UTF-8, blanks around it allowed.
+bool IsJson(std::string_view text);
 
 } // namespace MyScript::SaveSyntax

@@ -163,6 +163,9 @@ std::optional<Record> SaveSystem::LoadData(Slot<Record>& slot) {
         const std::string text = _files.Read(key).value_or("{}");
         const SaveReader file(text, key);
         slot.OtherKeys = file.OtherKeys();
+        for (const std::string& dropped : file.DroppedKeys()) {
+            Engine::Log::Alert(fmt::format("\"{}\" will be saved without {}", key, dropped));
+        }
         if (!file.HasKey()) return std::nullopt;
         return file.Read(GetTag(Record::DataType), slot.Default());
     };

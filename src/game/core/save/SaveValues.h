@@ -20,6 +20,10 @@ public:
 /// the device has, so it is refused unread.
 inline constexpr std::uintmax_t LargestRecordBytes = std::uintmax_t{1} << 20;
 
+/// What a file holds beside its record is carried over to the next save only up to half of that, so that no record is
+/// ever written too large to be read again.
+inline constexpr std::uintmax_t LargestOtherKeysBytes = LargestRecordBytes / 2;
+
 /// Throws unless a text of this size could be a record.
 inline void RequireRecordSize(std::uintmax_t bytes) {
     if (bytes > LargestRecordBytes) {

@@ -80,6 +80,120 @@ TEST(SaveFormat, SkipsUnknownPropertiesAndKeepsDefaultsForMissingOnes) {
     EXPECT_EQ(Read<ServerData>("{\r\n\u201cPlayerName\u201d : \u201cAn\u201d}").PlayerName, "An");
 }
 
+TEST(SaveFormat, DecodesUnicodeEscapesAndRefusesBrokenOnes) {
+    const struct {
+        std::string_view written;
+        std::string_view read;
+    } cases[] = {
+        {R"(caf\u00e9)", "café"},
+        {R"(\u00C9T\u00C9)", "ÉTÉ"},
+        {R"(\ud83d\ude00 \uD83D\uDE00)", "😀 😀"},
+        {R"(\u0041\u005c\u0022\u002f\u201d)", "A\\\"/\u201d"},
+        {R"(\u0000)", {"\0", 1}},
+    };
+    for (const auto& [written, read] : cases) {
+        const auto record = Read<ServerData>(fmt::format(R"({{"Player\u004eame": "{}"}})", written));
+        EXPECT_EQ(record.PlayerName, read) << written;
+        EXPECT_EQ(SaveReader(Write(record), "Key").Read("Tag", ServerData{}).PlayerName, read) << written;
+    }
+    // A lone or reversed half of a pair, and fewer than four digits.
+    for (const std::string_view broken : {R"(\ud83d)", R"(\ud83d!)", R"(\ude00\ud83d)", R"(\ud83d\u0041)",
+                                          R"(\ud83d\ude0)", R"(\u00e)", R"(\u00eg)", R"(\u-0e9)", R"(\u+0e9)"}) {
+        EXPECT_THROW(Read<ServerData>(fmt::format(R"({{"PlayerName": "{}"}})", broken)), SaveFormatError) << broken;
+    }
+}
+
+/// The record's player name, what the file will carry over to the next save, and what it says it will not.
+using Reading = std::tuple<std::string, std::string, std::vector<std::string>>;
+
+Reading ReadNameAndOtherKeys(std::string_view file) {
+    try {
+        const SaveReader reader(file, "Key");
+        return {reader.Read("Tag", ServerData{}).PlayerName, reader.OtherKeys(), reader.DroppedKeys()};
+    } catch (const SaveFormatError& error) {
+        return {fmt::format("refused: {}", error.what()), "", {}};
+    }
+}
+
+TEST(SaveFormat, ReadsTheFirstRecordOfItsKeyWhateverStandsAroundIt) {
+    const std::string record = R"({"__type":"Tag","value":{"Later": hello, "PlayerName":"An"}})";
+    const std::string other = R"({"__type":"Tag","value":{"PlayerName":"Bo"}})";
+    const struct {
+        std::string file;
+        std::vector<std::string> dropped;
+    } cases[] = {
+        {"\xEF\xBB\xBF{\"Key\":" + record + "}", {}},
+        {"{\"Key\":" + record + "} and then {\"Key\": " + other, {}},
+        {"{\"Key\":" + record + ",\"Key\":" + other + "}", {R"(a second "Key", since the first is the one read)"}},
+        {"{\"Key\":" + record + ",\"K\\u0065y\":" + other + "}",
+         {R"(a second "K\u0065y", since the first is the one read)"}},
+    };
+    for (const auto& [file, dropped] : cases) {
+        EXPECT_EQ(ReadNameAndOtherKeys(file), Reading("An", "", dropped)) << file;
+    }
+}
+
+TEST(SaveFormat, CarriesOverOnlyTheOtherKeysThatAreValidJson) {
+    const std::string record = R"("Key" : {"__type":"Tag","value":{"PlayerName":"An"}})";
+    for (const std::string_view valid : {
+             R"("Note" : [1, -0.5e+3, 0, -0, 1E-7, 2.50, true, false, null, {}, [], ""])",
+             R"("Note":{"a" : "caf\u00e9 é \ud83d\ude00 \/\"\\\b\f\n\r\t", "b": {"c": [[]]}})",
+             R"("N\u00f6te"   :	"")",
+         }) {
+        const std::string file = fmt::format("{{{},\n{}}}", valid, record);
+        EXPECT_EQ(ReadNameAndOtherKeys(file), Reading("An", fmt::format(",\n\t{}", valid), {})) << file;
+    }
+    // Bare words that are not JSON's, and strings that are not: a wrong escape, a raw control character, broken
+    // UTF-8 (an overlong sequence, half of a pair), the quotes that the game's own strings may use.
+    for (const std::string_view invalid : {
+             R"("Note" : hello)",
+             R"("Note" : 01)",
+             R"("Note" : 1.)",
+             R"("Note" : .5)",
+             R"("Note" : -)",
+             R"("Note" : +1)",
+             R"("Note" : 1e)",
+             R"("Note" : tru)",
+             R"("Note" : [nan])",
+             R"("Note" : 0x10)",
+             R"("Note" : "a\qb")",
+             R"("Note" : "\ud800")",
+             R"("Note" : "\u12")",
+             R"("\udc00" : 1)",
+             "\"Note\" : \"a\tb\"",
+             "\"Note\" : \"\x01\"",
+             "\"Note\" : \"\xff\"",
+             "\"Note\" : \"\xc0\xaf\"",
+             "\"Note\" : \"\xed\xa0\x80\"",
+             "\"Note\" : \"\\\u201c\"",
+             "\"Note\" : {\"a\": \u201cb\u201d}",
+             "\u201cNote\u201d : 1",
+         }) {
+        const std::string file = fmt::format("{{{},\n{}}}", record, invalid);
+        EXPECT_THAT(ReadNameAndOtherKeys(file),
+                    testing::FieldsAre("An", "", testing::ElementsAre(testing::EndsWith(", which is not valid JSON"))))
+            << file;
+    }
+}
+
+TEST(SaveFormat, CarriesOverNoOtherKeyThatWouldMakeTheFileTooLargeToBeReadAgain) {
+    const std::string small = R"("Small" : 1)";
+    std::string file = SaveWriter::FileText("Key", "Tag", ServerData{});
+    const std::size_t padding = LargestRecordBytes - file.size() - small.size() - 12;
+    file.insert(1, fmt::format("\"Big\" : \"{}\",{},", std::string(padding, ' '), small));
+    ASSERT_EQ(file.size(), LargestRecordBytes);
+
+    // As large a record as the game writes, with a full leaderboard.
+    ServerData record{.PlayerName = std::string(30, 'p')};
+    record.EndlessGameModeEntries.resize(100, {.PlayerName = std::string(30, 'n')});
+    const SaveReader reader(file, "Key");
+    const std::string written = SaveWriter::FileText("Key", "Tag", record, reader.OtherKeys());
+    EXPECT_LE(written.size(), LargestRecordBytes);
+    EXPECT_TRUE(reader.OtherKeys() == ",\n\t" + small) << reader.OtherKeys().size() << " bytes are carried over";
+    EXPECT_THAT(reader.DroppedKeys(),
+                testing::ElementsAre(R"("Big", which would leave the file too large to be read)"));
+}
+
 TEST(SaveFormat, RefusesValuesThatDoNotFitTheirField) {
     for (const char* value : {R"({"GameVersion": 2147483648})", R"({"GameVersion": 1.5})", R"({"GameVersion": "1"})",
                               R"({"GameVersion": null})", R"({"SoundStats": {}})", R"({"SoundStats": [null]})",

@@ -285,6 +285,24 @@ TEST_F(Saves, SetAFileFarLargerThanAnyRecordAsideUnread) {
     EXPECT_TRUE(Files() == expected);
 }
 
+TEST_F(Saves, KeepARecordWhoseFileHoldsAnotherKeyAsLargeAsAFileMayBe) {
+    SaveSystem::Load();
+    SaveGold(9);
+    const std::string record = Text("Currency Data");
+    Engine::ReplaceFile(File("Currency Data"), Padded(record, LargestRecordBytes - record.size() - 15));
+    ASSERT_EQ(fs::file_size(File("Currency Data")), LargestRecordBytes);
+
+    EXPECT_EQ(StandardErrorDuring([&] { Relaunch(); }),
+              "emberdelve: \"Currency Data\" will be saved without \"Padding\", which would leave the file too large "
+              "to be read\n");
+    EXPECT_EQ(Gold(), 9);
+    SaveGold(10);
+    Relaunch();
+    EXPECT_EQ(Gold(), 10);
+    EXPECT_THAT(Text("Currency Data"), Not(HasSubstr("Padding")));
+    EXPECT_FALSE(fs::exists(File("Currency Data.damaged")));
+}
+
 TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
     SaveSystem::Load();
     SaveGold(9);
