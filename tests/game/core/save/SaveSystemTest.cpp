@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -283,6 +284,46 @@ TEST_F(Saves, SetAFileFarLargerThanAnyRecordAsideUnread) {
     expected["Powerup Card Data"] = fresh;
     expected["Powerup Card Data.damaged"] = huge;
     EXPECT_TRUE(Files() == expected);
+}
+
+TEST_F(Saves, SetAsideWhatIsNoRegularFileOrHoldsMoreThanItClaimsWithoutWaitingForIt) {
+    SaveSystem::Load();
+    const std::string fresh = Text("Quest Data");
+    SaveGold(9);
+
+    const struct {
+        std::string_view Kind;
+        std::function<void(const fs::path&)> Make;
+        std::string_view Problem;
+    } cases[] = {
+        {"endless zeros", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"endless noise", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
+         "it is not a regular file"},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+         "it is not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is not a regular file"},
+        // A regular file that claims to be empty, and holds an entry for every page that the process could map.
+        {"a file larger than it claims", [](const fs::path& file) { fs::create_symlink("/proc/self/pagemap", file); },
+         "it is 1025 KiB, far larger than any record"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [kind, make, problem] = cases[i];
+        const std::string copy = i == 0 ? "Quest Data.damaged" : fmt::format("Quest Data {}.damaged", i + 1);
+        fs::remove(File("Quest Data"));
+        make(File("Quest Data"));
+        const fs::file_type type = fs::symlink_status(File("Quest Data")).type();
+
+        std::optional<std::size_t> peak;
+        EXPECT_EQ(StandardErrorDuring([&] { peak = HeapPeakDuring([&] { Relaunch(); }); }),
+                  fmt::format("emberdelve: \"Quest Data\" was set aside as \"{}\": {}\n", copy, problem));
+        if (peak) {
+            EXPECT_LT(*peak, 2 * LargestRecordBytes) << kind;
+        }
+        EXPECT_EQ(fs::symlink_status(File(copy)).type(), type) << kind;
+        EXPECT_EQ(Text("Quest Data"), fresh) << kind;
+        EXPECT_EQ(Gold(), 9) << kind;
+    }
 }
 
 TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
