@@ -24,14 +24,24 @@ bool WriteAll(int descriptor, std::string_view text) {
     return true;
 }
 
-/// Gives the system's error number, or 0.
+/// Writing through whatever had the name would reach a file elsewhere, or one that another name shares. So the name is
+/// freed first, and the file made anew, which fails rather than follow a link or reuse a file that took the name
+/// again meanwhile.
+int CreateAnew(const fs::path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return -1;
+    return open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+/// Gives the system's error number, or 0. A file that it made but could not fill is removed.
 int WriteWhole(const fs::path& file, std::string_view text, Flush flush) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor = CreateAnew(file);
     if (descriptor < 0) return errno;
 
     const bool isWritten = WriteAll(descriptor, text) && (flush == Flush::No || fsync(descriptor) == 0);
-    const int error = isWritten ? 0 : errno;
-    return close(descriptor) != 0 && isWritten ? errno : error;
+    int error = isWritten ? 0 : errno;
+    if (close(descriptor) != 0 && isWritten) error = errno;
+    if (error) unlink(file.c_str());
+    return error;
 }
 
 /// A device or a named pipe is refused before it is opened, since opening some of them does something, and reading
@@ -120,10 +130,7 @@ bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
 
 StagedFile::StagedFile(fs::path file, std::string_view text, Flush flush)
     : _file(std::move(file)), _staged(_file.string() + ".tmp") {
-    if (const int error = WriteWhole(_staged, text, flush)) {
-        unlink(_staged.c_str());
-        throw FileError("write", _file, error);
-    }
+    if (const int error = WriteWhole(_staged, text, flush)) throw FileError("write", _file, error);
 }
 
 StagedFile::~StagedFile() {

@@ -61,7 +61,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view text, Flush
 bool MoveUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// A replacement in two halves, for files that must change together: stage them all, then commit them all.
-/// The text waits in "<file>.tmp", which is removed if it is never committed.
+/// The text waits in "<file>.tmp", which is removed if it is never committed. That file is made anew, so whatever had
+/// its name before, a link or a file that another name shares, is only unlinked, and the replacement is always a
+/// regular file of its own.
 class StagedFile {
 public:
     StagedFile(std::filesystem::path file, std::string_view text, Flush flush = Flush::Yes);

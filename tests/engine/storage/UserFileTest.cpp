@@ -58,5 +58,33 @@ TEST(ReadFile, KeepsNoMoreThanTheLimitWhateverTheFileClaims) {
     EXPECT_THAT([&] { ReadFile(file, 2); }, testing::ThrowsMessage<UnfitFileError>(testing::StrEq(message)));
 }
 
+TEST(ReplaceFile, MakesItsStagingFileAnewSoThatNothingOutsideTheFolderIsWritten) {
+    const TemporaryFolder folder;
+    const TemporaryFolder outside;
+    const fs::path file = folder.Path() / "Record";
+    const fs::path precious = outside.Path() / "precious";
+    const fs::path nothing = outside.Path() / "nothing";
+    const Leftover cases[] = {
+        {"a link to a file elsewhere", [&](const fs::path& staged) { fs::create_symlink(precious, staged); }},
+        {"a link to where nothing is", [&](const fs::path& staged) { fs::create_symlink(nothing, staged); }},
+        {"another name of a file elsewhere", [&](const fs::path& staged) { fs::create_hard_link(precious, staged); }},
+        {"a write that was cut short", [&](const fs::path& staged) { ReplaceFile(staged, "cut sh"); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        ReplaceFile(precious, "precious");
+        fs::remove(nothing);
+        make(file.string() + ".tmp");
+        ReplaceFile(file, kind);
+
+        EXPECT_EQ(ReadFile(precious), "precious") << kind;
+        EXPECT_EQ(fs::hard_link_count(precious), 1u) << kind;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nothing))) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << kind;
+        EXPECT_EQ(fs::hard_link_count(file), 1u) << kind;
+        EXPECT_EQ(ReadFile(file), kind);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << kind;
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/TestScene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileSizeLimit.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/UserFile.h"
 #include "game/core/events/DungeonEvents.h"
@@ -374,7 +375,7 @@ TEST_F(Saves, LeaveAFileThatCannotBeOpenedAloneUntilALoadReadsIt) {
 TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
     SaveSystem::Load();
     const auto saveOnFullDisk = [&](float gold) {
-        fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
         SaveGold(gold);
     };
 
@@ -397,24 +398,28 @@ TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAg
         EXPECT_EQ(failure.Folder, Folder.Path());
     });
 
-    // Even root can neither write a file where a folder stands nor fill a full device.
+    // Even root can neither write a file where a folder stands nor grow one past its limit.
     fs::create_directory(File("Currency Data.tmp"));
     SaveGold(1);
     SaveCardSlots(2);
     fs::remove(File("Currency Data.tmp"));
-    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
-    SaveGold(2);
+    {
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
+        SaveGold(2);
+    }
     EXPECT_EQ(told, std::vector{EISDIR});
 
     SaveCardSlots(3);
     EXPECT_THAT(Text("Currency Data"), HasSubstr(": 2"));
-    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
     Scene->On().Layout.Connect(*Currency, [&] {
         SaveGold(3);
         Events::DungeonOnRecap::Trigger();
     });
-    Scene->Step();
-    EXPECT_EQ(told, (std::vector{EISDIR, ENOSPC}));
+    {
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
+        Scene->Step();
+    }
+    EXPECT_EQ(told, (std::vector{EISDIR, EFBIG}));
 }
 
 TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
@@ -497,8 +502,10 @@ TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
         broken["Server Data"] = invalid;
         EXPECT_FALSE(SaveSystem::LoadDataFromServer(broken));
     }
-    fs::create_symlink("/dev/full", File("Server Data.tmp"));
-    EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+    {
+        const Engine::FileSizeLimit full(cloud.At("Server Data").size() - 1);
+        EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+    }
 
     Relaunch();
     EXPECT_EQ(Files(), local);
