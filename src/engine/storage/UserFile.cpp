@@ -3,11 +3,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -24,14 +24,63 @@ bool WriteAll(int descriptor, std::string_view text) {
     return true;
 }
 
-/// Gives the system's error number, or 0.
+/// Writing through whatever had the name would reach a file elsewhere, or one that another name shares. So the name is
+/// freed first, and the file made anew, which fails rather than follow a link or reuse a file that took the name
+/// again meanwhile.
+int CreateAnew(const fs::path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return -1;
+    return open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+/// Gives the system's error number, or 0. A file that it made but could not fill is removed.
 int WriteWhole(const fs::path& file, std::string_view text, Flush flush) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor = CreateAnew(file);
     if (descriptor < 0) return errno;
 
     const bool isWritten = WriteAll(descriptor, text) && (flush == Flush::No || fsync(descriptor) == 0);
-    const int error = isWritten ? 0 : errno;
-    return close(descriptor) != 0 && isWritten ? errno : error;
+    int error = isWritten ? 0 : errno;
+    if (close(descriptor) != 0 && isWritten) error = errno;
+    if (error) unlink(file.c_str());
+    return error;
+}
+
+/// A device or a named pipe is refused before it is opened, since opening some of them does something, and reading
+/// most never ends. One that takes the file's place meanwhile is opened without waiting, and refused after all.
+int OpenRegular(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return -1;
+    if (!S_ISREG(status.st_mode)) throw UnfitFileError(file);
+
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(descriptor);
+        throw UnfitFileError(file);
+    }
+    return descriptor;
+}
+
+/// A file may hold more than it claims, as files that the system makes up do, so the read stops at the limit all the
+/// same. Whole blocks are asked for, since some of those files take no other reads.
+std::string ReadAtMost(int descriptor, const fs::path& file, std::uintmax_t limit) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) throw FileError("read", file, errno);
+    const auto claimed = static_cast<std::uintmax_t>(status.st_size);
+    if (claimed > limit) throw UnfitFileError(file, limit, claimed);
+
+    std::string text;
+    text.reserve(claimed);
+    std::array<char, 4096> block;
+    for (;;) {
+        const ssize_t size = read(descriptor, block.data(), block.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) throw FileError("read", file, errno);
+        if (size == 0) return text;
+
+        // Nothing past the limit is kept, so the text never needs more room than the limit.
+        const auto count = static_cast<std::size_t>(size);
+        if (count > limit - text.size()) throw UnfitFileError(file, limit, limit + 1);
+        text.append(block.data(), count);
+    }
 }
 
 } // namespace
@@ -41,18 +90,24 @@ FileError::FileError(std::string_view action, const fs::path& file, int errorNum
           fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))),
       _errorNumber(errorNumber) {}
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-    if (!stream && errno == ENOENT) return std::nullopt;
-    if (!stream) throw FileError("read", file, errno);
+FileError::FileError(std::string_view action, const fs::path& file, int errorNumber, std::string_view reason)
+    : runtime_error(fmt::format("cannot {} \"{}\": {}", action, file.string(), reason)), _errorNumber(errorNumber) {}
 
-    std::string text;
-    std::array<char, 4096> block;
-    while (const std::size_t size = std::fread(block.data(), 1, block.size(), stream.get())) {
-        text.append(block.data(), size);
-    }
-    if (std::ferror(stream.get())) throw FileError("read", file, errno);
-    return text;
+UnfitFileError::UnfitFileError(const fs::path& file) : FileError("read", file, EINVAL, "it is not a regular file") {}
+
+UnfitFileError::UnfitFileError(const fs::path& file, std::uintmax_t limit, std::uintmax_t size)
+    : FileError("read", file, EFBIG, fmt::format("it holds more than {} bytes", limit)), _size(size) {}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t limit) {
+    const int descriptor = OpenRegular(file);
+    if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+    if (descriptor < 0) throw FileError("read", file, errno);
+
+    struct Closer {
+        int Descriptor;
+        ~Closer() { close(Descriptor); }
+    } closer{descriptor};
+    return ReadAtMost(descriptor, file, limit);
 }
 
 void ReplaceFile(const fs::path& file, std::string_view text, Flush flush) {
@@ -75,10 +130,7 @@ bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
 
 StagedFile::StagedFile(fs::path file, std::string_view text, Flush flush)
     : _file(std::move(file)), _staged(_file.string() + ".tmp") {
-    if (const int error = WriteWhole(_staged, text, flush)) {
-        unlink(_staged.c_str());
-        throw FileError("write", _file, error);
-    }
+    if (const int error = WriteWhole(_staged, text, flush)) throw FileError("write", _file, error);
 }
 
 StagedFile::~StagedFile() {

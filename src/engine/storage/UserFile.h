@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,15 +18,39 @@ public:
     /// The system's reason, as its `errno` value.
     int ErrorNumber() const { return _errorNumber; }
 
+protected:
+    /// For a refusal that is not the system's, given in words, and in the nearest `errno` value.
+    FileError(std::string_view action, const std::filesystem::path& file, int errorNumber, std::string_view reason);
+
 private:
     int _errorNumber;
+};
+
+/// A file that is not what its reader takes: something other than a regular file, after following links, or one that
+/// holds more than the reader's limit. It was not read whole, and nothing waited for it.
+class UnfitFileError : public FileError {
+public:
+    /// For a file that is not a regular one.
+    explicit UnfitFileError(const std::filesystem::path& file);
+    /// For a file that holds at least `size` bytes, more than `limit`.
+    UnfitFileError(const std::filesystem::path& file, std::uintmax_t limit, std::uintmax_t size);
+
+    /// Absent when it is not a regular file. Otherwise the size that it claims or, for one that holds more than it
+    /// claims, the limit and one byte: the read stops before it keeps more.
+    std::optional<std::uintmax_t> Size() const { return _size; }
+
+private:
+    std::optional<std::uintmax_t> _size;
 };
 
 /// Whether a write waits until the storage has it. A killed process loses nothing either way; a power cut may.
 enum class Flush { No, Yes };
 
-/// Absent when there is no such file. Throws `FileError` when there is one that cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Absent when there is no such file. Throws `UnfitFileError` for one that is not a regular file or holds more than
+/// `limit` bytes, and `FileError` for one that cannot be read. A named pipe or a device is never read, so the read
+/// never waits for a writer, and it never keeps more than the limit, whatever the file claims to hold.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
 
 /// Leaves the old text or the new, whenever the process dies. Throws `FileError` and keeps the old one if it fails.
 /// Only the player may read the new file.
@@ -35,7 +61,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view text, Flush
 bool MoveUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// A replacement in two halves, for files that must change together: stage them all, then commit them all.
-/// The text waits in "<file>.tmp", which is removed if it is never committed.
+/// The text waits in "<file>.tmp", which is removed if it is never committed. That file is made anew, so whatever had
+/// its name before, a link or a file that another name shares, is only unlinked, and the replacement is always a
+/// regular file of its own.
 class StagedFile {
 public:
     StagedFile(std::filesystem::path file, std::string_view text, Flush flush = Flush::Yes);

@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "engine/storage/FileSizeLimit.h"
 #include "engine/storage/UserFile.h"
 #include "game/TestGame.h"
 #include "game/core/GameManager.h"
@@ -62,10 +63,12 @@ TEST_F(SaveNotice, ComesAtTheFirstFailedWriteAndAgainOnlyOnceTheWritesHaveWorked
         EarnGold();
         EXPECT_THAT(*Engine::ReadFile(Game.DataFolder() / "Currency Data"),
                     testing::HasSubstr(fmt::format("\"Amount\" : {}", gold + 3)));
-        fs::create_symlink("/dev/full", Staged());
-        EarnGold();
+        {
+            const Engine::FileSizeLimit full(fs::file_size(Game.DataFolder() / "Currency Data") - 1);
+            EarnGold();
+        }
         ASSERT_EQ(Notices().size(), 1u);
-        EXPECT_TRUE(Game.Sees("no space left"));
+        EXPECT_TRUE(Game.Sees("won't let the game"));
         Game.Tap("TextModal/OkButton");
         EarnGold();
     }

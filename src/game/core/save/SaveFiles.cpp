@@ -16,9 +16,13 @@ SaveFiles::~SaveFiles() {
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) const {
     if (const std::string* text = _held.Find(name)) return *text;
-    std::error_code unknownSize;
-    if (const auto size = fs::file_size(_folder / name, unknownSize); !unknownSize) RequireRecordSize(size);
-    return Engine::ReadFile(_folder / name);
+    try {
+        return Engine::ReadFile(_folder / name, LargestRecordBytes);
+    } catch (const Engine::UnfitFileError& error) {
+        // The game only ever leaves regular files of a record's size, so anything else is damage, not a refusal.
+        if (const std::optional<std::uintmax_t> size = error.Size()) RequireRecordSize(*size);
+        throw SaveFormatError("it is not a regular file");
+    }
 }
 
 void SaveFiles::Write(const std::string& name, std::string text) {

@@ -29,7 +29,8 @@ public:
         : _folder(std::move(folder)), _now(std::move(now)) {}
     ~SaveFiles();
 
-    /// Throws `SaveFormatError`, without reading it, for a file far larger than any record.
+    /// Throws `SaveFormatError` for what cannot be a record: a file far larger than any, which is never read whole, or
+    /// anything but a regular file, which is not opened to be read.
     std::optional<std::string> Read(const std::string& name) const;
     void Write(const std::string& name, std::string text);
 

@@ -44,7 +44,10 @@ void OnFree(const volatile void* memory) {
 
 std::optional<std::size_t> HeapPeakDuring(const std::function<void()>& action) {
     static const int hooks = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree);
-    if (hooks == 0) return std::nullopt;
+    if (hooks == 0) {
+        action();
+        return std::nullopt;
+    }
 
     struct Stop {
         ~Stop() { counter.IsOn = false; }
@@ -56,7 +59,8 @@ std::optional<std::size_t> HeapPeakDuring(const std::function<void()>& action) {
 
 #else
 
-std::optional<std::size_t> HeapPeakDuring(const std::function<void()>&) {
+std::optional<std::size_t> HeapPeakDuring(const std::function<void()>& action) {
+    action();
     return std::nullopt;
 }
 

@@ -2,11 +2,13 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/TestScene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileSizeLimit.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/UserFile.h"
 #include "game/core/events/DungeonEvents.h"
@@ -303,6 +305,46 @@ TEST_F(Saves, KeepARecordWhoseFileHoldsAnotherKeyAsLargeAsAFileMayBe) {
     EXPECT_FALSE(fs::exists(File("Currency Data.damaged")));
 }
 
+TEST_F(Saves, SetAsideWhatIsNoRegularFileOrHoldsMoreThanItClaimsWithoutWaitingForIt) {
+    SaveSystem::Load();
+    const std::string fresh = Text("Quest Data");
+    SaveGold(9);
+
+    const struct {
+        std::string_view Kind;
+        std::function<void(const fs::path&)> Make;
+        std::string_view Problem;
+    } cases[] = {
+        {"endless zeros", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"endless noise", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
+         "it is not a regular file"},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+         "it is not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is not a regular file"},
+        // A regular file that claims to be empty, and holds an entry for every page that the process could map.
+        {"a file larger than it claims", [](const fs::path& file) { fs::create_symlink("/proc/self/pagemap", file); },
+         "it is 1025 KiB, far larger than any record"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [kind, make, problem] = cases[i];
+        const std::string copy = i == 0 ? "Quest Data.damaged" : fmt::format("Quest Data {}.damaged", i + 1);
+        fs::remove(File("Quest Data"));
+        make(File("Quest Data"));
+        const fs::file_type type = fs::symlink_status(File("Quest Data")).type();
+
+        std::optional<std::size_t> peak;
+        EXPECT_EQ(StandardErrorDuring([&] { peak = HeapPeakDuring([&] { Relaunch(); }); }),
+                  fmt::format("emberdelve: \"Quest Data\" was set aside as \"{}\": {}\n", copy, problem));
+        if (peak) {
+            EXPECT_LT(*peak, 2 * LargestRecordBytes) << kind;
+        }
+        EXPECT_EQ(fs::symlink_status(File(copy)).type(), type) << kind;
+        EXPECT_EQ(Text("Quest Data"), fresh) << kind;
+        EXPECT_EQ(Gold(), 9) << kind;
+    }
+}
+
 TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
     SaveSystem::Load();
     SaveGold(9);
@@ -351,7 +393,7 @@ TEST_F(Saves, LeaveAFileThatCannotBeOpenedAloneUntilALoadReadsIt) {
 TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
     SaveSystem::Load();
     const auto saveOnFullDisk = [&](float gold) {
-        fs::create_symlink("/dev/full", File("Currency Data.tmp"));
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
         SaveGold(gold);
     };
 
@@ -374,24 +416,28 @@ TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAg
         EXPECT_EQ(failure.Folder, Folder.Path());
     });
 
-    // Even root can neither write a file where a folder stands nor fill a full device.
+    // Even root can neither write a file where a folder stands nor grow one past its limit.
     fs::create_directory(File("Currency Data.tmp"));
     SaveGold(1);
     SaveCardSlots(2);
     fs::remove(File("Currency Data.tmp"));
-    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
-    SaveGold(2);
+    {
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
+        SaveGold(2);
+    }
     EXPECT_EQ(told, std::vector{EISDIR});
 
     SaveCardSlots(3);
     EXPECT_THAT(Text("Currency Data"), HasSubstr(": 2"));
-    fs::create_symlink("/dev/full", File("Currency Data.tmp"));
     Scene->On().Layout.Connect(*Currency, [&] {
         SaveGold(3);
         Events::DungeonOnRecap::Trigger();
     });
-    Scene->Step();
-    EXPECT_EQ(told, (std::vector{EISDIR, ENOSPC}));
+    {
+        const Engine::FileSizeLimit full(Text("Currency Data").size() - 1);
+        Scene->Step();
+    }
+    EXPECT_EQ(told, (std::vector{EISDIR, EFBIG}));
 }
 
 TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
@@ -474,8 +520,10 @@ TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
         broken["Server Data"] = invalid;
         EXPECT_FALSE(SaveSystem::LoadDataFromServer(broken));
     }
-    fs::create_symlink("/dev/full", File("Server Data.tmp"));
-    EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+    {
+        const Engine::FileSizeLimit full(cloud.At("Server Data").size() - 1);
+        EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+    }
 
     Relaunch();
     EXPECT_EQ(Files(), local);
