@@ -185,7 +185,7 @@ Widget::Placement Widget::ClearOf(const Widget& other, const Widget& parent, con
     ShrinkToShare(mine, yours, Dot(room, axis) - ClearGap, axis);
     if (!mine.Area().Overlaps(yours.Area())) return {mine.At, mine.Scale};
 
-    // The one nearer the start goes first, and of two in one place the one that lies below.
+    // The one nearer the start goes first, and of two in one place the one drawn beneath the other.
     const float myMiddle = Dot(mine.Area().Centre(), axis);
     const float yourMiddle = Dot(yours.Area().Centre(), axis);
     const bool isFirst =
