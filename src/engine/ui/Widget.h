@@ -76,6 +76,13 @@ public:
     /// that the player may move and resize, on a screen of any shape, and assumes that it is not rotated.
     bool StaysInside = false;
 
+    /// While both show as children of one node, this widget and the other are placed so that neither lies over the
+    /// other, wherever their offsets and scales would put them. They go side by side, across or down, whichever keeps
+    /// more of their size and then moves them less. Both shrink alike as far as they must, but neither below its own
+    /// size while the other can still give way, and then each moves half the way. Like `StaysInside`, this changes only
+    /// where they show. It binds both; null frees both.
+    void KeepClearOf(Widget* other);
+
     // A finger lands on the topmost widget that takes it. From there the press, the click and the drag each go up the
     // tree to the first widget that wants them. Every down is followed by an up. A drag cancels the click, and the
     // press too when another widget has it. A listener may hide, pool or destroy anything.
@@ -170,6 +177,8 @@ private:
     Vec2 PivotPoint() const;
     Vec2 PivotWithoutOffset(const Widget& parent) const;
     Placement PlacementIn(const Widget& parent, Vec2 offset) const;
+    Placement InsideOf(const Widget& parent, Vec2 offset) const;
+    Placement ClearOf(const Widget& other, const Widget& parent, const Placement& placed) const;
 
     // The shown children, and those of them without an anchor. Only good during a layout.
     std::vector<Widget*> _children;
@@ -180,6 +189,7 @@ private:
     Vec2 _contentSize;
     Affine _toCanvas;
     Rect _clip;
+    Ref<Widget> _clearOf;
     float _opacity = 1.0f;
     bool _isReachable = true;
     double _shownAt = 0.0;

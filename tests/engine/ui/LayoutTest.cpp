@@ -95,6 +95,101 @@ TEST(Layout, AWidgetThatStaysInsideShrinksToFitThenMovesInAndKeepsWhatItWasGiven
     }
 }
 
+/// A panel of two that keep clear of each other, as it is given and as it should show.
+struct ClearPanel {
+    enum Anchor Anchor;
+    Vec2 Size;
+    float Scale;
+    Vec2 Offset;
+    Rect Shown;
+};
+
+Widget& AddClearPanel(TestCanvas& ui, std::string_view name, const ClearPanel& given) {
+    auto& panel = Ui::Stack(ui.Screen, name, {.Anchor = given.Anchor, .Width = given.Size.X, .Height = given.Size.Y});
+    panel.StaysInside = true;
+    panel.Layout.Offset = given.Offset;
+    panel.GetNode().SetLocalScale(given.Scale);
+    return panel;
+}
+
+TEST(Layout, TwoWidgetsThatKeepClearGoSideBySideKeepingAsMuchOfTheirSizeAsTheyCan) {
+    const struct {
+        std::string_view Case;
+        Vec2i Pixels;
+        ClearPanel First;
+        ClearPanel Second;
+    } cases[] = {
+        {"apart already",
+         {1280, 720},
+         {Anchor::BottomLeft, {560, 600}, 1.0f, {}, {{0, 120}, {560, 720}}},
+         {Anchor::BottomRight, {500, 540}, 1.0f, {}, {{780, 180}, {1280, 720}}}},
+        {"both large on a narrow screen shrink alike",
+         {1024, 768},
+         {Anchor::BottomLeft, {560, 600}, 2.0f, {}, {{0, 275.857f}, {638.534f, 960}}},
+         {Anchor::BottomRight, {500, 540}, 2.0f, {}, {{646.534f, 275.857f}, {1280, 960}}}},
+        {"one at its own size keeps it, and the other gives way",
+         {1024, 768},
+         {Anchor::BottomLeft, {560, 600}, 2.0f, {}, {{0, 132.857f}, {772, 960}}},
+         {Anchor::BottomRight, {500, 540}, 1.0f, {}, {{780, 420}, {1280, 960}}}},
+        {"in one corner, the one that reaches less far stays and the other moves across",
+         {1280, 720},
+         {Anchor::BottomLeft, {560, 600}, 1.0f, {-5000, -5000}, {{508, 0}, {1068, 600}}},
+         {Anchor::BottomRight, {500, 540}, 1.0f, {-5000, -5000}, {{0, 0}, {500, 540}}}},
+        {"wide ones go one above the other rather than shrink",
+         {1280, 720},
+         {Anchor::Top, {900, 200}, 1.0f, {}, {{190, 0}, {1090, 200}}},
+         {Anchor::Top, {800, 250}, 1.0f, {}, {{240, 208}, {1040, 458}}}},
+        {"moving both half the way, as the edge allows",
+         {1280, 720},
+         {Anchor::TopLeft, {400, 300}, 1.0f, {300, 0}, {{196, 0}, {596, 300}}},
+         {Anchor::TopLeft, {400, 300}, 1.0f, {500, 0}, {{604, 0}, {1004, 300}}}},
+    };
+    for (const auto& [name, pixels, first, second] : cases) {
+        TestCanvas ui;
+        ui.Next.ScreenSize = pixels;
+        Widget& one = AddClearPanel(ui, "First", first);
+        Widget& other = AddClearPanel(ui, "Second", second);
+        one.KeepClearOf(&other);
+        ui.Step();
+        for (const auto& [panel, given] : {std::pair{&one, first}, {&other, second}}) {
+            const Rect& shown = given.Shown;
+            EXPECT_THAT(panel, IsAt(shown.Min.X, shown.Min.Y, shown.Width(), shown.Height()))
+                << name << ": " << panel->GetNode().Name();
+            EXPECT_EQ(panel->Layout.Offset, given.Offset) << name;
+            EXPECT_EQ(panel->GetNode().LocalScale().X, given.Scale) << name;
+        }
+    }
+}
+
+TEST(Layout, KeepingClearEndsWhileEitherIsHiddenAndWhenLetGo) {
+    TestCanvas ui;
+    const ClearPanel corner{Anchor::TopLeft, {400, 300}, 1.0f, {}, {}};
+    Widget& one = AddClearPanel(ui, "First", corner);
+    Widget& other = AddClearPanel(ui, "Second", corner);
+    Widget& third = AddClearPanel(ui, "Third", corner);
+    one.KeepClearOf(&other);
+    ui.Step();
+    EXPECT_THAT(&one, IsAt(0, 0, 400, 300));
+    EXPECT_THAT(&other, IsAt(0, 308, 400, 300));
+    EXPECT_THAT(&third, IsAt(0, 0, 400, 300));
+
+    one.SetShown(false);
+    ui.Step();
+    EXPECT_THAT(&other, IsAt(0, 0, 400, 300));
+
+    // A new partner frees the old one.
+    one.SetShown(true);
+    third.KeepClearOf(&one);
+    ui.Step();
+    EXPECT_THAT(&one, IsAt(0, 0, 400, 300));
+    EXPECT_THAT(&other, IsAt(0, 0, 400, 300));
+    EXPECT_THAT(&third, IsAt(0, 308, 400, 300));
+
+    one.KeepClearOf(nullptr);
+    ui.Step();
+    EXPECT_THAT(&third, IsAt(0, 0, 400, 300));
+}
+
 TEST(Layout, AWindowStaysOnScreenAndItsListGivesWay) {
     TestCanvas ui;
     const auto window = Ui::Window(ui.Screen, "Window", "");

@@ -2,9 +2,14 @@
 #include "game/TestGame.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/Events.h"
+#include "game/core/modals/ModalManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonGameManager.h"
+#include "game/dungeon/economy/shop/ShopItem.h"
+#include "game/dungeon/economy/shop/ShopItemUIReference.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
+#include "game/items/inventory/Inventory.h"
+#include "game/items/inventory/InventoryItemUIReference.h"
 #include "game/items/inventory/InventoryUI.h"
 #include "game/progression/powerups/PowerupManager.h"
 #include "game/stats/Statistics.h"
@@ -57,30 +62,44 @@ bool IsReachable(const Widget& widget) {
     }
 }
 
-/// Every panel pushed as far as it goes towards a corner, and then every slider at its end. The panels are made small
-/// to be moved, and each is moved once nothing lies over it, since the pile in a corner covers most of some of them.
-void LayOutLargest(TestGame& game, Engine::Vec2 corner) {
+/// Every slider to one end: below 0 for the smallest, above for the largest.
+void SlideEverySize(TestGame& game, float towards) {
+    for (const HudElementType type : Adjustables) game.Drag(fmt::format("{}SizeSlider", type), {towards, 0});
+}
+
+/// Opens the layout editor, has `edit` change the layout, and confirms it.
+void EditLayout(TestGame& game, const std::function<void()>& edit) {
     TapMenu(game, "SettingButton");
     game.Tap("AdjustUIButton");
     game.Tap("AdjustUIStartButton");
-    const auto slide = [&](float towards) {
-        for (const HudElementType type : Adjustables) game.Drag(fmt::format("{}SizeSlider", type), {towards, 0});
-    };
-    slide(-1000);
-    std::vector<HudElementType> unmoved(std::begin(Adjustables), std::end(Adjustables));
-    while (!unmoved.empty()) {
-        const auto next = std::ranges::find_if(unmoved, [](HudElementType type) { return IsReachable(PanelOf(type)); });
-        if (next == unmoved.end()) throw Playtest::Failure("every panel that is left to move is covered");
-        game.Drag(PanelOf(*next).GetNode().Name(), corner * 4000.0f);
-        unmoved.erase(next);
-    }
-    slide(1000);
-    for (const HudElementType type : Adjustables) {
-        EXPECT_TRUE(IsOnTheCanvas(PanelOf(type)))
-            << Engine::NameOf(type) << " in the editor, towards " << corner.X << ", " << corner.Y;
-    }
+    edit();
     game.Tap("AdjustUIConfirmButton");
     game.Tap("SettingObj/CloseButton");
+}
+
+/// Every panel pushed as far as it goes towards a corner, and then every slider to one end. The panels are made small
+/// to be moved, and each is moved once nothing lies over it, since the pile in a corner covers most of some of them.
+void LayOutInCorner(TestGame& game, Engine::Vec2 corner, float slidersTowards) {
+    EditLayout(game, [&] {
+        SlideEverySize(game, -1000);
+        std::vector<HudElementType> unmoved(std::begin(Adjustables), std::end(Adjustables));
+        while (!unmoved.empty()) {
+            const auto next =
+                std::ranges::find_if(unmoved, [](HudElementType type) { return IsReachable(PanelOf(type)); });
+            if (next == unmoved.end()) throw Playtest::Failure("every panel that is left to move is covered");
+            game.Drag(PanelOf(*next).GetNode().Name(), corner * 4000.0f);
+            unmoved.erase(next);
+        }
+        SlideEverySize(game, slidersTowards);
+        for (const HudElementType type : Adjustables) {
+            EXPECT_TRUE(IsOnTheCanvas(PanelOf(type)))
+                << Engine::NameOf(type) << " in the editor, towards " << corner.X << ", " << corner.Y;
+        }
+    });
+}
+
+void LayOutLargest(TestGame& game, Engine::Vec2 corner) {
+    LayOutInCorner(game, corner, 1000);
 }
 
 /// Each window opens as it does in play, and its close button is whole on the canvas, on top, and closes it.
@@ -122,6 +141,74 @@ TEST(HudLayout, EveryWindowClosesAtItsLargestInEveryCornerOfEveryScreen) {
             LayOutLargest(game, corner);
             ExpectEveryWindowCloses(game,
                                     fmt::format("at {}x{}, towards {}, {}", screen.X, screen.Y, corner.X, corner.Y));
+        }
+    }
+}
+
+/// Every slot of the bag holds an item, and so takes a finger.
+void FillTheBag(TestGame& game) {
+    const ItemBaseStatsSo& filler = ShopManager::Instance().ShopItems().front()->ItemBaseStatsSo;
+    while (Inventory::CanAddItem(&filler) == ErrorType::None) Inventory::AddItem(filler, ItemSourceType::Shop, 1);
+
+    // What could not be worn is refused, one notice each.
+    while (!ModalManager::Instance().ModalContainerTransform->Children().empty()) {
+        game.Run(0.5f);
+        game.Tap("Modals/CloseButton");
+    }
+}
+
+/// The merchant opens the shop and the bag together. The slots of the bag and the goods of the shop lie wholly clear of
+/// the other panel, which could otherwise lie over them or catch a stray tap, and each item in either can be scrolled
+/// to and takes a finger.
+void ExpectTheShopAndTheBagBothServe(TestGame& game, std::string_view where) {
+    Events::ShopOnMerchantInteracted::Trigger();
+    game.Run(0.5f);
+    const Widget& shop = PanelOf(ShopPanel);
+    const Widget& bag = PanelOf(InventoryPanel);
+    EXPECT_TRUE(IsOnTheCanvas(shop) && IsOnTheCanvas(bag)) << where;
+
+    const Widget& slots = InventoryUI::Instance().Panel.InventoryItemsContentTransform->Get<Widget>();
+    const Widget& goods = ShopManager::Instance().Panel.ShopContentTransform->Get<Widget>();
+    EXPECT_FALSE(Engine::Canvas::VisiblePart(slots).Overlaps(shop.Bounds()))
+        << "the bag's slots meet the shop " << where;
+    EXPECT_FALSE(Engine::Canvas::VisiblePart(goods).Overlaps(bag.Bounds()))
+        << "the shop's goods meet the bag " << where;
+
+    const auto expectReached = [&](Widget& part) {
+        try {
+            game.Reach(part);
+        } catch (const Playtest::Failure& failure) {
+            ADD_FAILURE() << failure.what() << " " << where;
+        }
+    };
+    for (const auto& slot : slots.GetNode().ChildRefs<InventoryItemUIReference>()) {
+        if (slot->IsActive()) expectReached(*slot->Button);
+    }
+    ASSERT_FALSE(ShopManager::Instance().ShopItems().empty());
+    for (const auto& good : ShopManager::Instance().ShopItems()) {
+        expectReached(*good->UIReference->ItemButton);
+        expectReached(*good->UIReference->BuyButton);
+    }
+    game.Tap(*ShopManager::Instance().Panel.CloseButton);
+    EXPECT_FALSE(shop.IsShown() || bag.IsShown()) << where;
+}
+
+TEST(HudLayout, TheShopAndTheBagBothServeAtEverySizeInEveryCornerOfEveryScreen) {
+    constexpr Engine::Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Engine::Vec2i screen : {Engine::Vec2i{1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1080}}) {
+        const std::string size = fmt::format("at {}x{}", screen.X, screen.Y);
+        TestGame game({.ScreenSize = screen});
+        game.StartRun();
+        FillTheBag(game);
+        ExpectTheShopAndTheBagBothServe(game, size + " on the first layout");
+        EditLayout(game, [&] { SlideEverySize(game, 1000); });
+        ExpectTheShopAndTheBagBothServe(game, size + " with every slider at its largest");
+        for (const Engine::Vec2 corner : corners) {
+            const std::string towards = fmt::format("towards {}, {}", corner.X, corner.Y);
+            LayOutInCorner(game, corner, -1000);
+            ExpectTheShopAndTheBagBothServe(game, fmt::format("{} at the smallest, {}", size, towards));
+            EditLayout(game, [&] { SlideEverySize(game, 1000); });
+            ExpectTheShopAndTheBagBothServe(game, fmt::format("{} at the largest, {}", size, towards));
         }
     }
 }

@@ -84,7 +84,7 @@ bool Shopper::Dress() {
     const InventoryPanel& panel = InventoryUI::Instance().Panel;
     if (item && panel.InventoryObj->IsActiveSelf()) {
         _thumbs.Tap(*item->UIReference->Button);
-        return WasReached();
+        return true;
     }
     if (!item || !panel.InventoryButton->IsShown()) return false;
     OpenInventory();
@@ -114,13 +114,12 @@ bool Shopper::Sell() {
         OpenInventory();
     } else {
         _thumbs.Hold(*item.UIReference->Button, 2.0f * item.UIReference->HoldThreshold);
-        return WasReached();
     }
     return true;
 }
 
 bool Shopper::Buy() {
-    // Where the bag could not be reached to sell from, it may be full, and the merchant would refuse.
+    // The merchant would refuse it for a full bag.
     if (FreeSlots() <= 0) return false;
     const ShopItem* best = nullptr;
     float bestWorth = Taste::WorthOf(Taste::BestOutfit(OwnedGear())) + SmallestGain;
@@ -133,12 +132,6 @@ bool Shopper::Buy() {
     }
     if (best) _thumbs.Tap(*best->UIReference->BuyButton);
     return best != nullptr;
-}
-
-/// The merchant's window may lie over the bag, where the player has laid them out so. What is left to do in the bag
-/// then waits until the shop has closed.
-bool Shopper::WasReached() const {
-    return !ShopManager::IsOpen() || !_thumbs.IsHindered();
 }
 
 bool Shopper::ReRoll() {

@@ -21,7 +21,6 @@ private:
     bool Sell();
     bool Buy();
     bool ReRoll();
-    bool WasReached() const;
 
     Thumbs& _thumbs;
 };

@@ -66,6 +66,7 @@ void HudLayoutEditor::RegisterPanels(float minSizeMultiplier, float maxSizeMulti
     Register(UIType::StationaryMovementJoystick, *hud.StationaryMovementJoystickObj, false);
     Register(UIType::DashButton, *hud.DashButtonObj, false);
     Register(UIType::ShopPanel, *ShopManager::Instance().Panel.ShopObj, true);
+    KeepShopClearOfBag(true);
 
     for (const auto& [type, element] : _adjustables) {
         element.SizeSlider->SetRange(SnapTo(0.5f, element.DefaultScale * minSizeMultiplier),
@@ -127,6 +128,7 @@ void HudLayoutEditor::Confirm() {
 void HudLayoutEditor::SetEditing(bool isEditing) {
     _isEditing = isEditing;
     _toolbox->SetShown(isEditing);
+    KeepShopClearOfBag(!isEditing);
 
     // A finger on a panel moves the panel: it must not steer, buy or scroll what is inside.
     for (const auto& [type, element] : _adjustables) {
@@ -140,6 +142,13 @@ void HudLayoutEditor::SetEditing(bool isEditing) {
     // The menu stands in front of the HUD.
     MainMenuManager::Instance().Panel.MenuObj->SetActive(!isEditing &&
                                                          MainMenuManager::CurrentState() != MainMenuState::None);
+}
+
+/// The merchant opens the bag beside the shop, to sell from it, so the two make room for each other wherever and
+/// however large the player has laid them out. In the editor every panel shows just where it is put.
+void HudLayoutEditor::KeepShopClearOfBag(bool isKept) {
+    Engine::Widget& bag = *_adjustables.At(UIType::InventoryPanel).Panel;
+    _adjustables.At(UIType::ShopPanel).Panel->KeepClearOf(isKept ? &bag : nullptr);
 }
 
 void HudLayoutEditor::Reset() {

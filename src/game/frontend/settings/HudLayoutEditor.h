@@ -46,6 +46,7 @@ private:
 
     void Register(HudElementType type, Node& panel, bool comesToFront);
     void SetEditing(bool isEditing);
+    void KeepShopClearOfBag(bool isKept);
     void Lift(Adjustable& element);
 
     FlatMap<HudElementType, Adjustable> _adjustables;
