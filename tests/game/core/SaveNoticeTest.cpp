@@ -72,17 +72,51 @@ TEST_F(SaveNotice, ComesAtTheFirstFailedWriteAndAgainOnlyOnceTheWritesHaveWorked
     EXPECT_EQ(GameManager::CurrentState(), GameState::Playing);
 }
 
+TEST_F(SaveNotice, ComesForARecordThatCannotBeReadWhichIsLeftAsItIsWhileTheGamePlaysOn) {
+    const fs::path quests = Game.DataFolder() / "Quest Data";
+    // A link to itself cannot be read even by root.
+    const auto makeUnreadable = [&] {
+        fs::remove(quests);
+        fs::create_symlink("Quest Data", quests);
+    };
+    const struct {
+        Language Shown;
+        std::string_view Title, Words;
+    } languages[] = {{Language::English, Headline, "won't let the game read"},
+                     {Language::Vietnamese, "Không thể lưu tiến trình", "Hệ thống không cho trò chơi đọc"}};
+    for (const auto& [language, title, words] : languages) {
+        Game.Restart(language == Language::English ? makeUnreadable : std::function<void()>{});
+        ASSERT_EQ(Notices().size(), 1u) << Engine::NameOf(language);
+        EXPECT_TRUE(Game.Sees(title));
+        EXPECT_TRUE(Game.Sees(words));
+        EXPECT_TRUE(Game.Sees(Game.DataFolder().string()));
+        Game.Tap("TextModal/OkButton");
+
+        Game.StartRun();
+        EarnGold();
+        Game.Run(2.0f);
+        EXPECT_EQ(GameManager::CurrentState(), GameState::Playing);
+        EXPECT_TRUE(Notices().empty());
+        Localization::SetCurrentLanguage(Language::Vietnamese);
+    }
+    Game.Restart();
+    EXPECT_EQ(fs::read_symlink(quests), "Quest Data");
+}
+
 TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages) {
     const fs::path folder = "/srv/<b>games</b>/{value}";
     const struct {
         int ErrorNumber;
+        bool IsReading;
         std::string_view Words;
-    } cases[] = {{ENOSPC, "no space left"},          {EDQUOT, "no space left"},
-                 {EACCES, "isn't allowed to write"}, {EPERM, "isn't allowed to write"},
-                 {EROFS, "isn't allowed to write"},  {ENOTDIR, "won't let the game"},
-                 {EIO, "won't let the game"}};
-    for (const auto& [errorNumber, words] : cases) {
-        Events::SaveOnFailed::Trigger(errorNumber, folder);
+    } cases[] = {{ENOSPC, false, "no space left"},          {EDQUOT, false, "no space left"},
+                 {EACCES, false, "isn't allowed to write"}, {EPERM, false, "isn't allowed to write"},
+                 {EROFS, false, "isn't allowed to write"},  {ENOTDIR, false, "won't let the game write"},
+                 {EIO, false, "won't let the game write"},  {EACCES, true, "isn't allowed to read"},
+                 {EPERM, true, "isn't allowed to read"},    {EIO, true, "won't let the game read"},
+                 {ELOOP, true, "won't let the game read"}};
+    for (const auto& [errorNumber, isReading, words] : cases) {
+        Events::SaveOnFailed::Trigger(errorNumber, folder, isReading);
         Game.Run(0.3f);
         ASSERT_EQ(Notices().size(), 1u) << "a second notice over an open one";
         EXPECT_TRUE(Game.Sees(Headline));
@@ -93,8 +127,9 @@ TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages)
 
     for (const Language language : Engine::Members<Language>()) {
         Localization::SetCurrentLanguage(language);
-        for (const auto& [errorNumber, words] : cases) {
-            TextModal& modal = SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'));
+        for (const auto& [errorNumber, isReading, words] : cases) {
+            TextModal& modal =
+                SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'), isReading);
             Engine::Canvas::LayOut();
             for (const Engine::Text* text : {modal.TitleText, modal.BodyText})
                 EXPECT_FALSE(text->IsRawTerm() || text->IsCutOff()) << text->Content();

@@ -85,7 +85,7 @@ void SaveSystem::CommitOutsideFrame() {
 
 void SaveSystem::TellOfNewFailure() {
     if (const auto failure = _files.TakeNewFailure())
-        Events::SaveOnFailed::Trigger(failure->ErrorNumber(), Engine::DataFolder::Path());
+        Events::SaveOnFailed::Trigger(failure->Error.ErrorNumber(), Engine::DataFolder::Path(), failure->IsReading);
 }
 
 void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
@@ -133,6 +133,8 @@ void SaveSystem::Load(SaveDataType type, int count) {
     Instance().SavePostponed();
     Instance()._locks.Erase(type);
     Instance().WithSlot(type, [&](auto& slot) { Instance().LoadWithRetries(slot, count); });
+    // A file that could not be read is told of at once, as a failed write is.
+    Instance().CommitOutsideFrame();
 }
 
 template <class Record>
