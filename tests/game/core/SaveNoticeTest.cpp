@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <thread>
 
 #include "engine/storage/UserFile.h"
 #include "game/TestGame.h"
@@ -6,6 +7,7 @@
 #include "game/core/events/FlowEvents.h"
 #include "game/core/modals/ModalManager.h"
 #include "game/core/modals/SaveFailureNotice.h"
+#include "game/core/save/SaveFiles.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 
 namespace MyScript {
@@ -101,6 +103,26 @@ TEST_F(SaveNotice, ComesForARecordThatCannotBeReadWhichIsLeftAsItIsWhileTheGameP
     }
     Game.Restart();
     EXPECT_EQ(fs::read_symlink(quests), "Quest Data");
+}
+
+TEST_F(SaveNotice, ComesForALanguageChosenOnAFullDiskWhichIsWrittenOnceThereIsRoom) {
+    const fs::path staged = Game.DataFolder() / "Language.tmp";
+    fs::create_symlink("/dev/full", staged);
+    Game.Tap("SettingButton");
+    Game.Tap("LanguageButton");
+    Game.Tap("VietnameseButton");
+    Game.Run(0.3f);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_TRUE(Game.Sees("Ổ đĩa đã hết chỗ trống"));
+    Game.Tap("TextModal/OkButton");
+
+    // A file that failed is tried again once the hold interval has passed on the wall clock.
+    fs::remove(staged);
+    std::this_thread::sleep_for(SaveFiles::HoldInterval);
+    Game.Run(0.1f);
+    EXPECT_EQ(Engine::ReadFile(Game.DataFolder() / "Language"), "Vietnamese");
+    Game.Restart();
+    EXPECT_EQ(Localization::CurrentLanguage(), Language::Vietnamese);
 }
 
 TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages) {
