@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::string_view LanguageFile = "Language";
 
-void Remember(Language language) {
-    if (!DataFolder::HasInstance()) return;
-    try {
-        ReplaceFile(DataFolder::File(LanguageFile), NameOf(language));
-    } catch (const FileError& error) {
-        Log::Alert(error.what());
-    }
-}
-
 /// Copies a text with each "{name}" replaced by what `valueOf` points at, if anything.
 template <class ValueOf>
 std::string Substitute(std::string_view text, ValueOf valueOf) {
@@ -71,8 +62,24 @@ void Localization::SetCurrentLanguage(Language language) {
     if (language == self._language) return;
     self._table = Load(language);
     self._language = language;
-    Remember(language);
+    self.Remember();
     self.OnLanguageChanged.Emit();
+}
+
+void Localization::SetKeeper(const Object& keeper, std::function<void(std::string_view file, std::string text)> keep) {
+    Instance()._keeper = keeper.Id();
+    Instance()._keep = std::move(keep);
+}
+
+void Localization::Remember() const {
+    if (!DataFolder::HasInstance()) return;
+    std::string name(NameOf(_language));
+    if (_keeper.IsAlive()) return _keep(LanguageFile, std::move(name));
+    try {
+        ReplaceFile(DataFolder::File(LanguageFile), name);
+    } catch (const FileError& error) {
+        Log::Alert(error.what());
+    }
 }
 
 bool Localization::HasTerm(std::string_view term) {

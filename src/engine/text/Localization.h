@@ -33,6 +33,10 @@ public:
     static Language RememberedLanguage(const std::filesystem::path& dataFolder);
     static void SetCurrentLanguage(Language language);
 
+    /// Leaves the writing of the file that remembers the language to `keep` for as long as `keeper` lives, so that the
+    /// file can be held, retried and told of together with the other files that the player keeps.
+    static void SetKeeper(const Object& keeper, std::function<void(std::string_view file, std::string text)> keep);
+
     static bool HasTerm(std::string_view term);
 
     static std::string Translate(std::string_view term, const TextParameters& parameters = {});
@@ -51,8 +55,12 @@ public:
     Signal<> OnLanguageChanged;
 
 private:
+    void Remember() const;
+
     Language _language = Language::English;
     Table _table;
+    ObjectId _keeper;
+    std::function<void(std::string_view file, std::string text)> _keep;
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <thread>
 
 #include "engine/storage/FileSizeLimit.h"
 #include "engine/storage/UserFile.h"
@@ -7,6 +8,7 @@
 #include "game/core/events/FlowEvents.h"
 #include "game/core/modals/ModalManager.h"
 #include "game/core/modals/SaveFailureNotice.h"
+#include "game/core/save/SaveFiles.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 
 namespace MyScript {
@@ -75,17 +77,71 @@ TEST_F(SaveNotice, ComesAtTheFirstFailedWriteAndAgainOnlyOnceTheWritesHaveWorked
     EXPECT_EQ(GameManager::CurrentState(), GameState::Playing);
 }
 
+TEST_F(SaveNotice, ComesForARecordThatCannotBeReadWhichIsLeftAsItIsWhileTheGamePlaysOn) {
+    const fs::path quests = Game.DataFolder() / "Quest Data";
+    // A link to itself cannot be read even by root.
+    const auto makeUnreadable = [&] {
+        fs::remove(quests);
+        fs::create_symlink("Quest Data", quests);
+    };
+    const struct {
+        Language Shown;
+        std::string_view Title, Words;
+    } languages[] = {{Language::English, Headline, "won't let the game read"},
+                     {Language::Vietnamese, "Không thể lưu tiến trình", "Hệ thống không cho trò chơi đọc"}};
+    for (const auto& [language, title, words] : languages) {
+        Game.Restart(language == Language::English ? makeUnreadable : std::function<void()>{});
+        ASSERT_EQ(Notices().size(), 1u) << Engine::NameOf(language);
+        EXPECT_TRUE(Game.Sees(title));
+        EXPECT_TRUE(Game.Sees(words));
+        EXPECT_TRUE(Game.Sees(Game.DataFolder().string()));
+        Game.Tap("TextModal/OkButton");
+
+        Game.StartRun();
+        EarnGold();
+        Game.Run(2.0f);
+        EXPECT_EQ(GameManager::CurrentState(), GameState::Playing);
+        EXPECT_TRUE(Notices().empty());
+        Localization::SetCurrentLanguage(Language::Vietnamese);
+    }
+    Game.Restart();
+    EXPECT_EQ(fs::read_symlink(quests), "Quest Data");
+}
+
+TEST_F(SaveNotice, ComesForALanguageThatCannotBeWrittenWhichIsWrittenOnceItCan) {
+    const fs::path staged = Game.DataFolder() / "Language.tmp";
+    fs::create_directory(staged);
+    Game.Tap("SettingButton");
+    Game.Tap("LanguageButton");
+    Game.Tap("VietnameseButton");
+    Game.Run(0.3f);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_TRUE(Game.Sees("Hệ thống không cho trò chơi ghi tệp lưu"));
+    Game.Tap("TextModal/OkButton");
+
+    // A file that failed is tried again once the hold interval has passed on the wall clock.
+    fs::remove(staged);
+    std::this_thread::sleep_for(SaveFiles::HoldInterval);
+    Game.Run(0.1f);
+    EXPECT_EQ(Engine::ReadFile(Game.DataFolder() / "Language"), "Vietnamese");
+    Game.Restart();
+    EXPECT_EQ(Localization::CurrentLanguage(), Language::Vietnamese);
+}
+
 TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages) {
     const fs::path folder = "/srv/<b>games</b>/{value}";
     const struct {
         int ErrorNumber;
+        bool IsReading;
         std::string_view Words;
-    } cases[] = {{ENOSPC, "no space left"},          {EDQUOT, "no space left"},
-                 {EACCES, "isn't allowed to write"}, {EPERM, "isn't allowed to write"},
-                 {EROFS, "isn't allowed to write"},  {ENOTDIR, "won't let the game"},
-                 {EIO, "won't let the game"}};
-    for (const auto& [errorNumber, words] : cases) {
-        Events::SaveOnFailed::Trigger(errorNumber, folder);
+    } cases[] = {{ENOSPC, false, "no space left"},          {EDQUOT, false, "no space left"},
+                 {EACCES, false, "isn't allowed to write"}, {EPERM, false, "isn't allowed to write"},
+                 {EROFS, false, "isn't allowed to write"},  {ENOTDIR, false, "won't let the game write"},
+                 {EIO, false, "won't let the game write"},  {EACCES, true, "isn't allowed to read"},
+                 {EPERM, true, "isn't allowed to read"},    {EIO, true, "won't let the game read"},
+                 {ELOOP, true, "won't let the game read"}};
+    for (const auto& [errorNumber, isReading, words] : cases) {
+        Events::SaveOnFailed::Trigger(errorNumber, folder, isReading);
         Game.Run(0.3f);
         ASSERT_EQ(Notices().size(), 1u) << "a second notice over an open one";
         EXPECT_TRUE(Game.Sees(Headline));
@@ -96,8 +152,9 @@ TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages)
 
     for (const Language language : Engine::Members<Language>()) {
         Localization::SetCurrentLanguage(language);
-        for (const auto& [errorNumber, words] : cases) {
-            TextModal& modal = SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'));
+        for (const auto& [errorNumber, isReading, words] : cases) {
+            TextModal& modal =
+                SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'), isReading);
             Engine::Canvas::LayOut();
             for (const Engine::Text* text : {modal.TitleText, modal.BodyText})
                 EXPECT_FALSE(text->IsRawTerm() || text->IsCutOff()) << text->Content();

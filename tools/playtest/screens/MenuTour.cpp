@@ -186,7 +186,10 @@ void TourModals(Driver& driver, Album& album) {
     }
     for (const auto& [type, stats] : PowerupManager::Instance().StatsSo.PowerupStats)
         proofread(ModalManager::CreatePowerupModal(type, 1));
-    for (const int errorNumber : {EROFS, EIO}) proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path()));
+    for (const bool isReading : {false, true}) {
+        for (const int errorNumber : {EROFS, EACCES, EIO})
+            proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path(), isReading));
+    }
 
     constexpr std::string_view Title = "Powerup/Powerup Card/Title";
     constexpr std::string_view Body = "Powerup/Powerup Card/Hint";
@@ -195,6 +198,7 @@ void TourModals(Driver& driver, Album& album) {
         ModalManager::CreateTextButtonModal(Title, Body, "General/Close", "", {}, {}, true, true, false, false));
     add("modal-powerup", ModalManager::CreatePowerupModal(PowerupType::RiskyPlay, 1));
     add("modal-save-failed", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
+    add("modal-save-unreadable", SaveFailureNotice::Show(EACCES, DataFolder::Path(), true));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

@@ -39,11 +39,13 @@ struct SaveOnLoaded : Engine::Event<SaveOnLoaded> {};
 /// Saving is on again.
 struct SaveOnAfterLoaded : Engine::Event<SaveOnAfterLoaded> {};
 
-/// A record could not be written, after every write had been working. The game keeps trying; this comes again only
-/// once each record that failed has been written and then another fails.
+/// A record could not be written, after every write had been working, or could not be read, which keeps it from being
+/// saved until a later load reads it. Writes are tried again and again; this comes again only once each record that
+/// failed has been written or read, and then another fails.
 struct SaveOnFailed : Engine::Event<SaveOnFailed> {
     int ErrorNumber;
     const std::filesystem::path& Folder;
+    bool IsReading = false;
 };
 
 struct SettingShowEnemyHealthBarToggleChanged : Engine::Event<SettingShowEnemyHealthBarToggleChanged> {

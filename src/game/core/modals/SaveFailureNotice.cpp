@@ -9,7 +9,11 @@
 namespace MyScript {
 namespace {
 
-std::string_view Reason(int errorNumber) {
+std::string_view Reason(int errorNumber, bool isReading) {
+    if (isReading) {
+        const bool isRefused = errorNumber == EACCES || errorNumber == EPERM;
+        return isRefused ? "Modal/Save Failed/No Permission To Read" : "Modal/Save Failed/Cannot Read";
+    }
     switch (errorNumber) {
         case ENOSPC:
         case EDQUOT: return "Modal/Save Failed/No Space";
@@ -24,17 +28,17 @@ std::string_view Reason(int errorNumber) {
 
 void SaveFailureNotice::OnEnable() {
     Listen<Events::SaveOnFailed>(
-        [](const Events::SaveOnFailed& failure) { Show(failure.ErrorNumber, failure.Folder); });
+        [](const Events::SaveOnFailed& failure) { Show(failure.ErrorNumber, failure.Folder, failure.IsReading); });
 }
 
-TextModal& SaveFailureNotice::Show(int errorNumber, const std::filesystem::path& folder) {
+TextModal& SaveFailureNotice::Show(int errorNumber, const std::filesystem::path& folder, bool isReading) {
     Ref<TextModal>& open = Instance()._open;
     const bool isOpen = open && open->IsActive() && open->TitleText->Term() == Title;
     if (!isOpen) {
         open = ModalManager::CreateTextModal(Title, {}, true, false);
         SoundManager::PlaySound(SoundType::Error);
     }
-    open->SetText(Title, Reason(errorNumber), true, {folder.string()});
+    open->SetText(Title, Reason(errorNumber, isReading), true, {folder.string()});
     return *open;
 }
 

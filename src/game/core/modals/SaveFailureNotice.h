@@ -14,7 +14,7 @@ class TextModal;
 class SaveFailureNotice final : public Engine::Singleton<SaveFailureNotice> {
 public:
     /// A notice that is still open is brought up to date instead of being joined by a second.
-    static TextModal& Show(int errorNumber, const std::filesystem::path& folder);
+    static TextModal& Show(int errorNumber, const std::filesystem::path& folder, bool isReading = false);
 
     static constexpr std::string_view Title = "Modal/Save Failed/Title";
 

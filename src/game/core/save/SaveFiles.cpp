@@ -14,14 +14,20 @@ SaveFiles::~SaveFiles() {
     CommitAll();
 }
 
-std::optional<std::string> SaveFiles::Read(const std::string& name) const {
+std::optional<std::string> SaveFiles::Read(const std::string& name) {
     if (const std::string* text = _held.Find(name)) return *text;
     try {
-        return Engine::ReadFile(_folder / name, LargestRecordBytes);
+        std::optional<std::string> text = Engine::ReadFile(_folder / name, LargestRecordBytes);
+        // Its record can be saved over it again.
+        Drop(name);
+        return text;
     } catch (const Engine::UnfitFileError& error) {
         // The game only ever leaves regular files of a record's size, so anything else is damage, not a refusal.
         if (const std::optional<std::uintmax_t> size = error.Size()) RequireRecordSize(*size);
         throw SaveFormatError("it is not a regular file");
+    } catch (const Engine::FileError& error) {
+        Fail(name, {error, true});
+        throw;
     }
 }
 
@@ -56,12 +62,18 @@ void SaveFiles::WriteHeld(bool holdsRecent) {
     });
     if (!failure || wasFailing) return;
     Engine::Log::Alert(fmt::format("saving failed: {}", failure->what()));
-    _newFailure = std::move(failure);
+    _newFailure = Failure{*std::move(failure)};
 }
 
 /// A file that keeps failing must not be taken for a new failure because the others were written meanwhile.
 bool SaveFiles::IsFailing() const {
     return std::ranges::any_of(_times, [](const auto& file) { return file.second.HasFailed; });
+}
+
+/// The failure is new unless another file is failing already.
+void SaveFiles::Fail(const std::string& name, Failure failure) {
+    if (!IsFailing()) _newFailure = std::move(failure);
+    _times[name].HasFailed = true;
 }
 
 std::optional<Engine::FileError> SaveFiles::TryStore(const std::string& name, const std::string& text,
@@ -135,7 +147,7 @@ void SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
     DeleteLeftovers();
 }
 
-/// What was held for the file, and a failure to write it, no longer matter.
+/// What was held for the file, and a failure to read or write it, no longer matter.
 void SaveFiles::Drop(const std::string& name) {
     _held.Erase(name);
     if (Times* times = _times.Find(name)) times->HasFailed = false;

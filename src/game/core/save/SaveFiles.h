@@ -21,6 +21,12 @@ class SaveFiles {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// What the system refused, and whether it was a read.
+    struct Failure {
+        Engine::FileError Error;
+        bool IsReading = false;
+    };
+
     /// Replacing a file costs the storage far more than writing it, so a file is replaced at most this often by
     /// `Commit`. A killed game loses no more than this much of its progress.
     static constexpr std::chrono::seconds HoldInterval{1};
@@ -30,8 +36,9 @@ public:
     ~SaveFiles();
 
     /// Throws `SaveFormatError` for what cannot be a record: a file far larger than any, which is never read whole, or
-    /// anything but a regular file, which is not opened to be read.
-    std::optional<std::string> Read(const std::string& name) const;
+    /// anything but a regular file, which is not opened to be read. A file that the system will not let us read fails,
+    /// as a write can, until it has been read or written.
+    std::optional<std::string> Read(const std::string& name);
     void Write(const std::string& name, std::string text);
 
     /// Writes what is held, except the files that were replaced less than `HoldInterval` ago: they wait for a later
@@ -42,8 +49,8 @@ public:
     void CommitAll();
 
     /// The failure that ended a spell of working writes, once. The writes work again when every file that failed has
-    /// been written since, or is no longer wanted.
-    std::optional<Engine::FileError> TakeNewFailure() { return std::exchange(_newFailure, std::nullopt); }
+    /// been written or read since, or is no longer wanted.
+    std::optional<Failure> TakeNewFailure() { return std::exchange(_newFailure, std::nullopt); }
 
     /// Puts "<name>.bac" in the file's place, if there is one.
     bool RestoreBackup(const std::string& name);
@@ -67,6 +74,7 @@ private:
 
     void WriteHeld(bool holdsRecent);
     bool IsFailing() const;
+    void Fail(const std::string& name, Failure failure);
     std::optional<Engine::FileError> TryStore(const std::string& name, const std::string& text, Clock::time_point now);
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
@@ -77,7 +85,7 @@ private:
     std::function<Clock::time_point()> _now;
     SaveSnapshot _held;
     Engine::FlatMap<std::string, Times> _times;
-    std::optional<Engine::FileError> _newFailure;
+    std::optional<Failure> _newFailure;
 };
 
 } // namespace MyScript

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/UserFile.h"
+#include "engine/text/Localization.h"
 #include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/save/SaveReader.h"
@@ -28,6 +29,14 @@ void SaveSystem::OnCreate() {
         }
         TellOfNewFailure();
     });
+
+    // The language outlasts a restart as progress does, so it is held, retried and told of in the same way.
+    if (Engine::Localization::HasInstance()) {
+        Engine::Localization::SetKeeper(*this, [this](std::string_view file, std::string text) {
+            _files.Write(std::string(file), std::move(text));
+            CommitOutsideFrame();
+        });
+    }
 }
 
 /// What a run earned is on the storage by the time the recap or the menu shows it.
@@ -85,7 +94,7 @@ void SaveSystem::CommitOutsideFrame() {
 
 void SaveSystem::TellOfNewFailure() {
     if (const auto failure = _files.TakeNewFailure())
-        Events::SaveOnFailed::Trigger(failure->ErrorNumber(), Engine::DataFolder::Path());
+        Events::SaveOnFailed::Trigger(failure->Error.ErrorNumber(), Engine::DataFolder::Path(), failure->IsReading);
 }
 
 void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
@@ -133,6 +142,8 @@ void SaveSystem::Load(SaveDataType type, int count) {
     Instance().SavePostponed();
     Instance()._locks.Erase(type);
     Instance().WithSlot(type, [&](auto& slot) { Instance().LoadWithRetries(slot, count); });
+    // A file that could not be read is told of at once, as a failed write is.
+    Instance().CommitOutsideFrame();
 }
 
 template <class Record>

@@ -378,16 +378,32 @@ TEST_F(Saves, LeaveAFileThatCannotBeOpenedAloneUntilALoadReadsIt) {
     fs::rename(File("Currency Data"), File("away"));
     fs::create_symlink("Currency Data", File("Currency Data"));
 
-    Relaunch();
+    Launch();
+    std::vector<int> told;
+    Cards->On<Events::SaveOnFailed>([&](const Events::SaveOnFailed& failure) { told.push_back(failure.ErrorNumber); });
+    // Even root cannot write a file where a folder stands.
+    const auto saveCardsOnAFailingDisk = [&](int level) {
+        fs::create_directory(File("Powerup Card Data.tmp"));
+        SaveCardSlots(level);
+        fs::remove(File("Powerup Card Data.tmp"));
+    };
+
+    SaveSystem::Load();
+    EXPECT_EQ(told, std::vector{ELOOP}) << "a record that is not being saved is told of like a write that fails";
     EXPECT_TRUE(fs::is_symlink(File("Currency Data")));
     fs::rename(File("away"), File("Currency Data"));
     EXPECT_EQ(AlertsDuring([&] { SaveGold(1), SaveGold(2); }), 1);
     EXPECT_FALSE(SaveSystem::GetDataAsDictionary());
+    saveCardsOnAFailingDisk(2);
+    SaveCardSlots(3);
+    EXPECT_EQ(told, std::vector{ELOOP}) << "told again while the record is still not being saved";
 
     SaveSystem::Load();
     EXPECT_EQ(Gold(), 9);
     SaveGold(10);
     EXPECT_THAT(SaveSystem::GetDataAsDictionary()->At("Currency Data"), HasSubstr("\"Amount\" : 10"));
+    saveCardsOnAFailingDisk(4);
+    EXPECT_EQ(told, (std::vector{ELOOP, EISDIR}));
 }
 
 TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
@@ -446,7 +462,7 @@ TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailu
     SaveFiles files(folder.Path(), [&] { return now; });
     const auto failure = [&] {
         const auto error = files.TakeNewFailure();
-        return error ? error->ErrorNumber() : 0;
+        return error ? error->Error.ErrorNumber() : 0;
     };
 
     fs::create_directory(folder.Path() / "A.tmp");
