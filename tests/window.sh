@@ -5,7 +5,7 @@ set -euo pipefail
 work=$(mktemp -d)
 pid=
 refused=
-trap 'kill -KILL $pid $refused 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill -KILL $pid $refused 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Every file is in the unnamed component. Naming it keeps this install's record apart from install_manifest.txt, which
 # a player's sudo install leaves in the build folder, owned by root.
