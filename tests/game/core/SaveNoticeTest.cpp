@@ -108,6 +108,37 @@ TEST_F(SaveNotice, ComesForARecordThatCannotBeReadWhichIsLeftAsItIsWhileTheGameP
     EXPECT_EQ(fs::read_symlink(quests), "Quest Data");
 }
 
+TEST_F(SaveNotice, TakesInANewerFailureWhileOpenAndComesBackForOneItHasNotTold) {
+    const fs::path quests = Game.DataFolder() / "Quest Data";
+    const fs::path settings = Game.DataFolder() / "Setting Data.tmp";
+    for (const bool isClosedMeanwhile : {true, false}) {
+        Game.Restart([&] {
+            fs::remove(quests);
+            fs::create_symlink("Quest Data", quests);
+        });
+        ASSERT_EQ(Notices().size(), 1u);
+        if (isClosedMeanwhile) Game.Tap("TextModal/OkButton");
+
+        fs::create_directory(Staged());
+        EarnGold();
+        ASSERT_EQ(Notices().size(), 1u) << (isClosedMeanwhile ? "closed" : "open");
+        EXPECT_TRUE(Game.Sees("won't let the game write"));
+        EXPECT_EQ(Game.Sees("won't let the game read"), !isClosedMeanwhile);
+        EXPECT_TRUE(Game.Sees(Game.DataFolder().string()));
+        Game.Tap("TextModal/OkButton");
+
+        // The player knows by now that the game cannot write.
+        fs::create_directory(settings);
+        Game.Tap("SettingButton");
+        Game.Tap("GameplayButton");
+        Game.Tap("ScreenShake");
+        Game.Run(0.3f);
+        EXPECT_TRUE(Notices().empty());
+        fs::remove(Staged());
+        fs::remove(settings);
+    }
+}
+
 TEST_F(SaveNotice, ComesForALanguageThatCannotBeWrittenWhichIsWrittenOnceItCan) {
     const fs::path staged = Game.DataFolder() / "Language.tmp";
     fs::create_directory(staged);
@@ -130,31 +161,38 @@ TEST_F(SaveNotice, ComesForALanguageThatCannotBeWrittenWhichIsWrittenOnceItCan) 
 
 TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages) {
     const fs::path folder = "/srv/<b>games</b>/{value}";
+    using enum SaveFailureKind;
     const struct {
         int ErrorNumber;
-        bool IsReading;
+        SaveFailureKind Kind;
         std::string_view Words;
-    } cases[] = {{ENOSPC, false, "no space left"},          {EDQUOT, false, "no space left"},
-                 {EACCES, false, "isn't allowed to write"}, {EPERM, false, "isn't allowed to write"},
-                 {EROFS, false, "isn't allowed to write"},  {ENOTDIR, false, "won't let the game write"},
-                 {EIO, false, "won't let the game write"},  {EACCES, true, "isn't allowed to read"},
-                 {EPERM, true, "isn't allowed to read"},    {EIO, true, "won't let the game read"},
-                 {ELOOP, true, "won't let the game read"}};
-    for (const auto& [errorNumber, isReading, words] : cases) {
-        Events::SaveOnFailed::Trigger(errorNumber, folder, isReading);
+    } cases[] = {{ENOSPC, Writing, "no space left"},
+                 {EDQUOT, Writing, "no space left"},
+                 {EACCES, Writing, "isn't allowed to write"},
+                 {EPERM, Writing, "isn't allowed to write"},
+                 {EROFS, Writing, "isn't allowed to write"},
+                 {ENOTDIR, Writing, "won't let the game write"},
+                 {EIO, Writing, "won't let the game write"},
+                 {EACCES, Reading, "isn't allowed to read"},
+                 {EPERM, Reading, "isn't allowed to read"},
+                 {EIO, Reading, "won't let the game read"},
+                 {ELOOP, Reading, "won't let the game read"},
+                 {EACCES, Moving, "won't let the game set aside"},
+                 {ENOTDIR, Moving, "won't let the game set aside"}};
+    for (const auto& [errorNumber, kind, words] : cases) {
+        Events::SaveOnFailed::Trigger(errorNumber, folder, kind);
         Game.Run(0.3f);
         ASSERT_EQ(Notices().size(), 1u) << "a second notice over an open one";
         EXPECT_TRUE(Game.Sees(Headline));
         EXPECT_TRUE(Game.Sees(words)) << errorNumber;
         EXPECT_TRUE(Game.Sees(folder.string())) << errorNumber;
+        Game.Tap("TextModal/OkButton");
     }
-    Game.Tap("TextModal/OkButton");
 
     for (const Language language : Engine::Members<Language>()) {
         Localization::SetCurrentLanguage(language);
-        for (const auto& [errorNumber, isReading, words] : cases) {
-            TextModal& modal =
-                SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'), isReading);
+        for (const auto& [errorNumber, kind, words] : cases) {
+            TextModal& modal = SaveFailureNotice::Show(errorNumber, Game.DataFolder() / std::string(200, 'x'), kind);
             Engine::Canvas::LayOut();
             for (const Engine::Text* text : {modal.TitleText, modal.BodyText})
                 EXPECT_FALSE(text->IsRawTerm() || text->IsCutOff()) << text->Content();

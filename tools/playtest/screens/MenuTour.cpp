@@ -186,9 +186,9 @@ void TourModals(Driver& driver, Album& album) {
     }
     for (const auto& [type, stats] : PowerupManager::Instance().StatsSo.PowerupStats)
         proofread(ModalManager::CreatePowerupModal(type, 1));
-    for (const bool isReading : {false, true}) {
+    for (const SaveFailureKind kind : {SaveFailureKind::Writing, SaveFailureKind::Reading, SaveFailureKind::Moving}) {
         for (const int errorNumber : {EROFS, EACCES, EIO})
-            proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path(), isReading));
+            proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path(), kind));
     }
 
     constexpr std::string_view Title = "Powerup/Powerup Card/Title";
@@ -198,7 +198,10 @@ void TourModals(Driver& driver, Album& album) {
         ModalManager::CreateTextButtonModal(Title, Body, "General/Close", "", {}, {}, true, true, false, false));
     add("modal-powerup", ModalManager::CreatePowerupModal(PowerupType::RiskyPlay, 1));
     add("modal-save-failed", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
-    add("modal-save-unreadable", SaveFailureNotice::Show(EACCES, DataFolder::Path(), true));
+    add("modal-save-unreadable", SaveFailureNotice::Show(EACCES, DataFolder::Path(), SaveFailureKind::Reading));
+    SaveFailureNotice::Show(EACCES, DataFolder::Path(), SaveFailureKind::Reading);
+    SaveFailureNotice::Show(EIO, DataFolder::Path(), SaveFailureKind::Moving);
+    add("modal-save-failed-thrice", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

@@ -5,6 +5,13 @@
 #include "engine/base/EventBus.h"
 #include "game/config/Forward.h"
 
+namespace MyScript {
+
+/// What the system refused to do with a save file.
+enum class SaveFailureKind { Writing, Reading, Moving };
+
+} // namespace MyScript
+
 namespace MyScript::Events {
 
 /// The top-level state was set, changed or not. It is stored first, so the two fields are always equal.
@@ -39,13 +46,14 @@ struct SaveOnLoaded : Engine::Event<SaveOnLoaded> {};
 /// Saving is on again.
 struct SaveOnAfterLoaded : Engine::Event<SaveOnAfterLoaded> {};
 
-/// A record could not be written, after every write had been working, or could not be read, which keeps it from being
-/// saved until a later load reads it. Writes are tried again and again; this comes again only once each record that
-/// failed has been written or read, and then another fails.
+/// A record stopped being saved, and the player has not been told of it. A write that fails is told of when it is the
+/// first since every write last worked, or fails for a reason not told of since; it is tried again and again. A file
+/// that cannot be read, set aside, removed or restored is left as it is, so its record is not saved until a later load
+/// reads it; each such file is told of once.
 struct SaveOnFailed : Engine::Event<SaveOnFailed> {
     int ErrorNumber;
     const std::filesystem::path& Folder;
-    bool IsReading = false;
+    SaveFailureKind Kind = SaveFailureKind::Writing;
 };
 
 struct SettingShowEnemyHealthBarToggleChanged : Engine::Event<SettingShowEnemyHealthBarToggleChanged> {

@@ -14,20 +14,32 @@ SaveFiles::~SaveFiles() {
     CommitAll();
 }
 
+template <class Action>
+auto SaveFiles::Attempt(const std::string& name, SaveFailureKind kind, const Action& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const Engine::FileError& error) {
+        Fail(name, {error, kind});
+        throw;
+    }
+}
+
 std::optional<std::string> SaveFiles::Read(const std::string& name) {
     if (const std::string* text = _held.Find(name)) return *text;
+    std::optional<std::string> text = Attempt(name, SaveFailureKind::Reading, [&] { return Peek(name); });
+    // Its record can be saved over it again.
+    Drop(name);
+    return text;
+}
+
+std::optional<std::string> SaveFiles::Peek(const std::string& name) {
+    if (const std::string* text = _held.Find(name)) return *text;
     try {
-        std::optional<std::string> text = Engine::ReadFile(_folder / name, LargestRecordBytes);
-        // Its record can be saved over it again.
-        Drop(name);
-        return text;
+        return Engine::ReadFile(_folder / name, LargestRecordBytes);
     } catch (const Engine::UnfitFileError& error) {
         // The game only ever leaves regular files of a record's size, so anything else is damage, not a refusal.
         if (const std::optional<std::uintmax_t> size = error.Size()) RequireRecordSize(*size);
         throw SaveFormatError("it is not a regular file");
-    } catch (const Engine::FileError& error) {
-        Fail(name, {error, true});
-        throw;
     }
 }
 
@@ -44,47 +56,61 @@ void SaveFiles::CommitAll() {
 }
 
 void SaveFiles::WriteHeld(bool holdsRecent) {
-    if (_held.empty()) return;
-
     const Clock::time_point now = _now();
     const auto isDue = [&](const std::string& name) {
-        const Times* times = _times.Find(name);
-        return !holdsRecent || !times || now - times->Written >= HoldInterval;
+        const State* state = _states.Find(name);
+        return !holdsRecent || !state || now - state->Written >= HoldInterval;
     };
-    const bool wasFailing = IsFailing();
-    std::optional<Engine::FileError> failure;
-    _held.EraseIf([&](const SaveSnapshot::Entry& file) {
-        if (!isDue(file.first)) return false;
-        std::optional<Engine::FileError> error = TryStore(file.first, file.second, now);
-        const bool isStored = !error;
-        if (!failure) failure = std::move(error);
-        return isStored;
-    });
-    if (!failure || wasFailing) return;
-    Engine::Log::Alert(fmt::format("saving failed: {}", failure->what()));
-    _newFailure = Failure{*std::move(failure)};
+    _held.EraseIf(
+        [&](const SaveSnapshot::Entry& file) { return isDue(file.first) && TryStore(file.first, file.second, now); });
 }
 
-/// A file that keeps failing must not be taken for a new failure because the others were written meanwhile.
-bool SaveFiles::IsFailing() const {
-    return std::ranges::any_of(_times, [](const auto& file) { return file.second.HasFailed; });
+std::vector<SaveFiles::Failure> SaveFiles::TakeNewFailures() {
+    std::vector<Failure> failures;
+    for (auto& [name, state] : _states) {
+        if (state.LastFailure && !std::exchange(state.IsTaken, true)) failures.push_back(*state.LastFailure);
+    }
+    return failures;
 }
 
-/// The failure is new unless another file is failing already.
 void SaveFiles::Fail(const std::string& name, Failure failure) {
-    if (!IsFailing()) _newFailure = std::move(failure);
-    _times[name].HasFailed = true;
+    State& state = _states[name];
+    const int reason = failure.Error.ErrorNumber();
+    const std::optional<Failure>& last = state.LastFailure;
+    const bool isWriting = failure.Kind == SaveFailureKind::Writing;
+    // A file that cannot be read or moved is news on its own, since its record alone stops being saved, but a write
+    // that fails for a reason already known is not: the player knows that the game cannot write.
+    const bool isSame = last && last->Kind == failure.Kind && (isWriting || last->Error.ErrorNumber() == reason);
+    const bool isKnown = isWriting && Engine::Contains(_writeFailures, reason);
+    if (isWriting && !isSame && !isKnown) {
+        _writeFailures.push_back(reason);
+        Engine::Log::Alert(fmt::format("saving failed: {}", failure.Error.what()));
+    }
+    if (!isSame) state.IsTaken = isKnown;
+    state.LastFailure = std::move(failure);
 }
 
-std::optional<Engine::FileError> SaveFiles::TryStore(const std::string& name, const std::string& text,
-                                                     Clock::time_point now) {
+/// What failed of the file no longer matters. Once no write fails, the next that does is news again.
+void SaveFiles::Recover(const std::string& name) {
+    if (State* state = _states.Find(name)) state->LastFailure.reset();
+    const bool isWriteFailing =
+        std::ranges::any_of(_states, [&](const auto& file) { return IsFailingToWrite(file.first); });
+    if (!isWriteFailing) _writeFailures.clear();
+}
+
+bool SaveFiles::IsFailingToWrite(const std::string& name) const {
+    const State* state = _states.Find(name);
+    return state && state->LastFailure && state->LastFailure->Kind == SaveFailureKind::Writing;
+}
+
+bool SaveFiles::TryStore(const std::string& name, const std::string& text, Clock::time_point now) {
     try {
         Store(name, text, now);
-        _times[name].HasFailed = false;
-        return std::nullopt;
+        Recover(name);
+        return true;
     } catch (const Engine::FileError& error) {
-        _times[name].HasFailed = true;
-        return error;
+        Fail(name, {error, SaveFailureKind::Writing});
+        return false;
     }
 }
 
@@ -92,16 +118,16 @@ void SaveFiles::Store(const std::string& name, const std::string& text, Clock::t
     // Waiting for the storage at every replacement would make a fight stutter.
     constexpr std::chrono::seconds FlushInterval{5};
 
-    const bool isFirst = !_times.Contains(name);
-    Times& times = _times[name];
-    const bool isFlushDue = isFirst || now - times.Flushed >= FlushInterval;
-    times.Written = now;
+    const bool isFirst = !_states.Contains(name);
+    State& state = _states[name];
+    const bool isFlushDue = isFirst || now - state.Flushed >= FlushInterval;
+    state.Written = now;
     Engine::ReplaceFile(_folder / name, text, isFlushDue ? Engine::Flush::Yes : Engine::Flush::No);
-    if (isFlushDue) times.Flushed = now;
+    if (isFlushDue) state.Flushed = now;
 }
 
 bool SaveFiles::RestoreBackup(const std::string& name) {
-    const bool isRestored = Move(name + ".bac", name);
+    const bool isRestored = Attempt(name, SaveFailureKind::Moving, [&] { return Move(name + ".bac", name); });
     if (isRestored) Drop(name);
     return isRestored;
 }
@@ -114,16 +140,19 @@ std::optional<std::string> SaveFiles::SetAside(const std::string& name) {
     }
     for (int number = 1;; ++number) {
         std::string copy = number == 1 ? name + ".damaged" : fmt::format("{} {}.damaged", name, number);
-        if (!Engine::MoveUnlessTaken(_folder / name, _folder / copy)) continue;
+        const auto move = [&] { return Engine::MoveUnlessTaken(_folder / name, _folder / copy); };
+        if (!Attempt(name, SaveFailureKind::Moving, move)) continue;
         Drop(name);
         return copy;
     }
 }
 
 void SaveFiles::Delete(const std::string& name) {
-    std::error_code error;
-    fs::remove(_folder / name, error);
-    if (error) throw Engine::FileError("delete", _folder / name, error.value());
+    Attempt(name, SaveFailureKind::Moving, [&] {
+        std::error_code error;
+        fs::remove(_folder / name, error);
+        if (error) throw Engine::FileError("delete", _folder / name, error.value());
+    });
     Drop(name);
 }
 
@@ -150,7 +179,7 @@ void SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
 /// What was held for the file, and a failure to read or write it, no longer matter.
 void SaveFiles::Drop(const std::string& name) {
     _held.Erase(name);
-    if (Times* times = _times.Find(name)) times->HasFailed = false;
+    Recover(name);
 }
 
 /// A backup from before a download must not come back in place of the downloaded record.

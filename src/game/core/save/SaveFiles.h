@@ -8,6 +8,7 @@
 
 #include "engine/base/FlatMap.h"
 #include "engine/storage/UserFile.h"
+#include "game/core/events/FlowEvents.h"
 
 namespace MyScript {
 
@@ -21,10 +22,10 @@ class SaveFiles {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// What the system refused, and whether it was a read.
+    /// What the system refused.
     struct Failure {
         Engine::FileError Error;
-        bool IsReading = false;
+        SaveFailureKind Kind = SaveFailureKind::Writing;
     };
 
     /// Replacing a file costs the storage far more than writing it, so a file is replaced at most this often by
@@ -39,6 +40,10 @@ public:
     /// anything but a regular file, which is not opened to be read. A file that the system will not let us read fails,
     /// as a write can, until it has been read or written.
     std::optional<std::string> Read(const std::string& name);
+
+    /// Reads as `Read` does, for a copy to be sent elsewhere: whether it works changes nothing of what is saved or
+    /// told.
+    std::optional<std::string> Peek(const std::string& name);
     void Write(const std::string& name, std::string text);
 
     /// Writes what is held, except the files that were replaced less than `HoldInterval` ago: they wait for a later
@@ -48,9 +53,11 @@ public:
     /// Writes everything that is held, however recently its file was replaced.
     void CommitAll();
 
-    /// The failure that ended a spell of working writes, once. The writes work again when every file that failed has
-    /// been written or read since, or is no longer wanted.
-    std::optional<Failure> TakeNewFailure() { return std::exchange(_newFailure, std::nullopt); }
+    /// Each failure that has not been taken before, once. Writes that fail for one reason are one failure until every
+    /// write works again, that is until each file that failed has been written or read since, or is no longer wanted.
+    /// A file that keeps failing is no new failure either, unless it is not written but read or moved and now fails
+    /// in another way.
+    std::vector<Failure> TakeNewFailures();
 
     /// Puts "<name>.bac" in the file's place, if there is one.
     bool RestoreBackup(const std::string& name);
@@ -65,27 +72,35 @@ public:
     void ReplaceAll(const SaveSnapshot& texts);
 
 private:
-    /// When a file was last replaced, or tried to be, and when the storage was last made to keep it.
-    struct Times {
+    /// When a file was last replaced, or tried to be, and when the storage was last made to keep it. While the file
+    /// fails, also its last failure, and whether that has been taken.
+    struct State {
         Clock::time_point Written;
         Clock::time_point Flushed;
-        bool HasFailed = false;
+        std::optional<Failure> LastFailure;
+        bool IsTaken = false;
     };
 
     void WriteHeld(bool holdsRecent);
-    bool IsFailing() const;
-    void Fail(const std::string& name, Failure failure);
-    std::optional<Engine::FileError> TryStore(const std::string& name, const std::string& text, Clock::time_point now);
+    bool TryStore(const std::string& name, const std::string& text, Clock::time_point now);
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
     void DeleteLeftovers();
     void Drop(const std::string& name);
 
+    /// Calls `action`, and counts a `FileError` that it throws as a failure of the file before passing it on.
+    template <class Action>
+    auto Attempt(const std::string& name, SaveFailureKind kind, const Action& action) -> decltype(action());
+    void Fail(const std::string& name, Failure failure);
+    void Recover(const std::string& name);
+    bool IsFailingToWrite(const std::string& name) const;
+
     std::filesystem::path _folder;
     std::function<Clock::time_point()> _now;
     SaveSnapshot _held;
-    Engine::FlatMap<std::string, Times> _times;
-    std::optional<Failure> _newFailure;
+    Engine::FlatMap<std::string, State> _states;
+    /// The reasons for which writes have failed since every write last worked.
+    std::vector<int> _writeFailures;
 };
 
 } // namespace MyScript

@@ -93,8 +93,8 @@ void SaveSystem::CommitOutsideFrame() {
 }
 
 void SaveSystem::TellOfNewFailure() {
-    if (const auto failure = _files.TakeNewFailure())
-        Events::SaveOnFailed::Trigger(failure->Error.ErrorNumber(), Engine::DataFolder::Path(), failure->IsReading);
+    for (const SaveFiles::Failure& failure : _files.TakeNewFailures())
+        Events::SaveOnFailed::Trigger(failure.Error.ErrorNumber(), Engine::DataFolder::Path(), failure.Kind);
 }
 
 void SaveSystem::SaveAtFrameEnd(SaveDataType type) {
@@ -222,7 +222,7 @@ std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
     SaveSnapshot snapshot;
     try {
         for (const SaveDataType type : Engine::Members<SaveDataType>()) {
-            auto text = Instance()._files.Read(GetKey(type));
+            auto text = Instance()._files.Peek(GetKey(type));
             if (!text) return std::nullopt;
             snapshot[GetKey(type)] = std::move(*text);
         }

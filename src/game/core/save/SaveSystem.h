@@ -68,7 +68,8 @@ public:
     /// What a file puts beside the record's fields to say which record they are.
     static std::string GetTag(SaveDataType type);
 
-    /// The text of every record's file by key, for the cloud copy. Absent if any of them cannot be read.
+    /// The text of every record's file by key, for the cloud copy. Absent if any of them cannot be read, which is the
+    /// copy's failure alone: it changes nothing of what is saved or told.
     static std::optional<SaveSnapshot> GetDataAsDictionary();
 
     /// Writes downloaded records over the local ones; call `Load` straight afterwards. Keys that name no record are

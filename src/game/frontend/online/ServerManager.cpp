@@ -4,6 +4,7 @@
 #include "engine/online/OnlineServices.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Config.h"
+#include "engine/storage/DataFolder.h"
 #include "game/core/GetManager.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/modals/ModalManager.h"
@@ -193,7 +194,11 @@ Routine ServerManager::OnUploadConfirmButtonClick() {
     constexpr std::string_view Failed = "Server/Cloud/Upload Data Failed";
 
     const auto records = SaveSystem::GetDataAsDictionary();
-    if (!records) co_return ShowModal(Failed);
+    if (!records) {
+        ModalManager::CreateTextModal(Title, "Server/Cloud/Upload Data Unreadable", true, true,
+                                      {Engine::DataFolder::Path().string()});
+        co_return;
+    }
     const std::map<std::string, std::string> children(records->begin(), records->end());
     const auto stored = co_await Online().Cloud.UpdateChildren(GetDataPath(), children);
     ShowModal(stored ? "Server/Cloud/Upload Data Success" : Failed);

@@ -396,14 +396,66 @@ TEST_F(Saves, LeaveAFileThatCannotBeOpenedAloneUntilALoadReadsIt) {
     EXPECT_FALSE(SaveSystem::GetDataAsDictionary());
     saveCardsOnAFailingDisk(2);
     SaveCardSlots(3);
-    EXPECT_EQ(told, std::vector{ELOOP}) << "told again while the record is still not being saved";
+    EXPECT_EQ(told, (std::vector{ELOOP, EISDIR})) << "a failed write must not hide behind a record that is not saved";
 
     SaveSystem::Load();
     EXPECT_EQ(Gold(), 9);
     SaveGold(10);
     EXPECT_THAT(SaveSystem::GetDataAsDictionary()->At("Currency Data"), HasSubstr("\"Amount\" : 10"));
     saveCardsOnAFailingDisk(4);
-    EXPECT_EQ(told, (std::vector{ELOOP, EISDIR}));
+    EXPECT_EQ(told, (std::vector{ELOOP, EISDIR, EISDIR}));
+}
+
+TEST_F(Saves, TellOfEachRecordThatStopsBeingSavedWhateverTheOrderOfTheFailures) {
+    using enum SaveFailureKind;
+    using Told = std::pair<SaveFailureKind, int>;
+    // Even root can neither read a link to itself, nor write a file where a folder stands, nor move a folder onto a
+    // file.
+    const std::map<std::string_view, std::function<void()>> failures = {
+        {"unreadable",
+         [&] {
+             fs::remove(File("Currency Data"));
+             fs::create_symlink("Currency Data", File("Currency Data"));
+             SaveSystem::Load(SaveDataType::Currency);
+         }},
+        {"unwritable",
+         [&] {
+             fs::create_directory(File("Powerup Card Data.tmp"));
+             SaveCardSlots(2);
+         }},
+        {"unwritable too",
+         [&] {
+             fs::create_directory(File("Currency Data.tmp"));
+             SaveGold(3);
+         }},
+        {"unrestorable",
+         [&] {
+             Engine::ReplaceFile(File("Setting Data"), "{}");
+             fs::create_directory(File("Setting Data.bac"));
+             SaveSystem::Load(SaveDataType::Setting);
+         }},
+    };
+    const struct {
+        std::vector<std::string_view> Order;
+        std::vector<Told> Expected;
+    } orders[] = {
+        {{"unreadable", "unwritable"}, {{Reading, ELOOP}, {Writing, EISDIR}}},
+        {{"unwritable", "unreadable"}, {{Writing, EISDIR}, {Reading, ELOOP}}},
+        {{"unrestorable", "unwritable"}, {{Moving, ENOTDIR}, {Writing, EISDIR}}},
+        {{"unwritable", "unrestorable"}, {{Writing, EISDIR}, {Moving, ENOTDIR}}},
+        {{"unreadable", "unrestorable"}, {{Reading, ELOOP}, {Moving, ENOTDIR}}},
+        // The player has been told that the game cannot write.
+        {{"unwritable", "unwritable too"}, {{Writing, EISDIR}}},
+    };
+    for (const auto& [order, expected] : orders) {
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove_all(entry.path());
+        Relaunch();
+        std::vector<Told> told;
+        Cards->On<Events::SaveOnFailed>(
+            [&](const Events::SaveOnFailed& failure) { told.emplace_back(failure.Kind, failure.ErrorNumber); });
+        for (const std::string_view failure : order) failures.at(failure)();
+        EXPECT_EQ(told, expected) << fmt::format("{}", fmt::join(order, ", then "));
+    }
 }
 
 TEST_F(Saves, KeepTheOldFileOnAFullDiskAndTryAgainAtTheNextSaveAndAtExit) {
@@ -461,8 +513,9 @@ TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailu
     SaveFiles::Clock::time_point now;
     SaveFiles files(folder.Path(), [&] { return now; });
     const auto failure = [&] {
-        const auto error = files.TakeNewFailure();
-        return error ? error->Error.ErrorNumber() : 0;
+        const auto failures = files.TakeNewFailures();
+        EXPECT_LE(failures.size(), 1u);
+        return failures.empty() ? 0 : failures.front().Error.ErrorNumber();
     };
 
     fs::create_directory(folder.Path() / "A.tmp");

@@ -129,12 +129,23 @@ TEST(CloudCopy, AFailureLeavesTheLocalFilesAlone) {
     EXPECT_EQ(game.ProgressFiles(), progress);
 }
 
-TEST(CloudCopy, AnIncompleteSaveIsNotUploaded) {
-    Interceptor service;
-    OnlineGame game(service.Options());
-    fs::remove(game.DataFolder() / "Quest Data");
-    EXPECT_THAT(game.Upload(), ElementsAre("Cloud/Upload Data Failed"));
-    EXPECT_THAT(service.Calls, testing::Not(testing::Contains("/v1/cloud/update")));
+TEST(CloudCopy, AnIncompleteOrUnreadableSaveIsNotUploadedWhichOnlyTheUploadTells) {
+    const fs::path quests = "Quest Data";
+    // A link to itself cannot be read even by root.
+    const std::function<void(const fs::path&)> breakings[] = {
+        [](const fs::path& file) { fs::remove(file); },
+        [](const fs::path& file) {
+            fs::remove(file);
+            fs::create_symlink(file.filename(), file);
+        },
+    };
+    for (const auto& breakOff : breakings) {
+        Interceptor service;
+        OnlineGame game(service.Options());
+        breakOff(game.DataFolder() / quests);
+        EXPECT_THAT(game.Upload(), ElementsAre("Cloud/Upload Data Unreadable"));
+        EXPECT_THAT(service.Calls, testing::Not(testing::Contains("/v1/cloud/update")));
+    }
 }
 
 } // namespace
