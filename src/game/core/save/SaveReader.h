@@ -86,7 +86,7 @@ private:
     static void ReadFields(Scanner& in, std::string_view name, auto& record) {
         Require(in.Take('{'), name, "an object");
         in.Items('}', [&] {
-            const std::string property = in.Name();
+            const std::optional<std::string> property = SaveSyntax::Unquoted(in.QuotedName());
             bool isKnown = false;
             const auto readIfNamed = [&](std::string_view field, auto& value) {
                 if (field != property) return;
