@@ -23,9 +23,10 @@ std::string Shown(std::string_view quotedName) {
 
 } // namespace
 
-/// The whole file is walked up to its closing brace, so that a file that is broken anywhere in it is refused whichever
-/// key is read. Programs that write these files put nothing after the brace but blanks, so whatever else is there is
-/// taken for a leftover and ignored.
+/// The file is walked up to its closing brace. Until the record has been passed, a file that breaks the grammar is
+/// refused, since what is broken may be the record. After it, the rest is only what the file holds beside the record,
+/// so the walk stops at the first thing that breaks the grammar, and drops what is left. Programs that write these
+/// files put nothing after the brace but blanks, so whatever else is there is taken for a leftover and ignored.
 SaveReader::SaveReader(std::string_view text, std::string_view key) : _key(key) {
     constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
@@ -33,10 +34,22 @@ SaveReader::SaveReader(std::string_view text, std::string_view key) : _key(key) 
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     Scanner in(text);
     if (!in.Take('{')) throw SaveFormatError("it is not a save file");
-    in.Items('}', [&] {
-        const std::string_view name = in.QuotedName();
-        Keep(name, in.Skip());
-    });
+
+    std::string_view lastName;
+    bool isInsideKey = false;
+    try {
+        in.Items('}', [&] {
+            lastName = in.QuotedName();
+            isInsideKey = true;
+            Keep(lastName, in.Skip());
+            isInsideKey = false;
+        });
+    } catch (const SaveFormatError& error) {
+        if (!_record) throw;
+        const std::string dropped = isInsideKey ? fmt::format("{} and whatever follows it", Shown(lastName))
+                                                : fmt::format("whatever follows {}", Shown(lastName));
+        _droppedKeys.push_back(fmt::format("{}, which cannot be read: {}", dropped, error.what()));
+    }
 }
 
 /// The game writes its record first, so the first key of its name is the one it wrote. Another key is written back

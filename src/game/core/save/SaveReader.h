@@ -9,12 +9,16 @@
 
 namespace MyScript {
 
-/// Reads a record's file, whose text must outlive it. A text that breaks the grammar of `SaveSyntax` before the file's
-/// closing brace, or that does not hold the record as it should be, throws `SaveFormatError`. Around that, reading is
-/// as lenient as keeps the player's progress:
+/// Reads a record's file, whose text must outlive it. A text that breaks the grammar of `SaveSyntax` before the end of
+/// the record's value, or that does not hold the record as it should be, throws `SaveFormatError`; so does a broken
+/// escape in a string that the record reads. Once the record's value has been passed, nothing after it can cost the
+/// record. Around that, reading is as lenient as keeps the player's progress:
 /// - a byte-order mark before the opening brace is passed over, and whatever follows the closing brace is ignored;
+/// - after the record's value, the walk stops at the first thing that breaks the grammar: the keys before it are taken
+///   as any others, and the rest of the file is not carried over;
 /// - of two keys that name the record, the first is read, and the second is not carried over;
-/// - a property that no field knows is skipped, and a field without a property keeps its value;
+/// - a property that no field knows is skipped, and a field without a property keeps its value. A name is decoded only
+///   to be matched with the fields, so one that holds a broken escape names none, and is skipped as well;
 /// - the file's other keys are carried over to the next save as they are written, each only if it is strict JSON and
 ///   they all fit within `LargestOtherKeysBytes`.
 /// The text is walked straight into the record's fields, and nothing is built of what is skipped, so reading costs
@@ -28,7 +32,8 @@ public:
     /// Whatever else the file holds and may be kept, ready for `SaveWriter` to carry over.
     const std::string& OtherKeys() const { return _otherKeys; }
 
-    /// One line for each key of the file that the next save will not carry over, naming it and saying why.
+    /// One line for each key of the file that the next save will not carry over, naming it and saying why, and one for
+    /// the rest of a file whose walk stopped, saying where it broke and how.
     const std::vector<std::string>& DroppedKeys() const { return _droppedKeys; }
 
     template <class Record>
@@ -86,7 +91,7 @@ private:
     static void ReadFields(Scanner& in, std::string_view name, auto& record) {
         Require(in.Take('{'), name, "an object");
         in.Items('}', [&] {
-            const std::string property = in.Name();
+            const std::optional<std::string> property = SaveSyntax::Unquoted(in.QuotedName());
             bool isKnown = false;
             const auto readIfNamed = [&](std::string_view field, auto& value) {
                 if (field != property) return;

@@ -238,7 +238,7 @@ std::string_view Scanner::Skip() {
     const char* start = Next();
     if (Take('{')) {
         Items('}', [&] {
-            Name();
+            QuotedName();
             Skip();
         });
     } else if (Take('[')) {

@@ -5,11 +5,11 @@
 #include <string_view>
 
 /// The grammar of save files: JSON, with leniencies that keep a file readable when some other program wrote it.
-/// Typographic quotes count as quotes. A string may hold any byte, and a backslash before a character that has no
-/// escape of its own stands for that character. A `\u` escape in a string that is decoded must be whole, though: four
-/// hex digits, and a surrogate only as the first half of a pair whose second follows in an escape of its own. A bare
-/// word is whatever runs up to the next blank or mark. What is skipped is only followed to its end: its strings are not
-/// decoded and its bare words not checked.
+/// Typographic quotes count as quotes, so one closes a string as a plain quote does. A string may hold any other byte,
+/// and a backslash before a character that has no escape of its own stands for that character. A `\u` escape in a
+/// string that is decoded must be whole, though: four hex digits, and a surrogate only as the first half of a pair
+/// whose second follows in an escape of its own. A bare word is whatever runs up to the next blank or mark. What is
+/// skipped is only followed to its end: its strings and property names are not decoded, and its bare words not checked.
 namespace MyScript::SaveSyntax {
 
 /// The characters that are written as a backslash and a letter, and those letters.
@@ -42,7 +42,7 @@ public:
     /// Takes the word only if it is the one that stands next.
     bool TakeWord(std::string_view word);
 
-    /// A property's name and the colon after it.
+    /// A property's name, decoded, and the colon after it.
     std::string Name();
 
     /// A property's name as the text writes it, quotes and escapes and all, and the colon after it. It is not decoded,

@@ -133,6 +133,40 @@ TEST(SaveFormat, ReadsTheFirstRecordOfItsKeyWhateverStandsAroundIt) {
     }
 }
 
+TEST(SaveFormat, KeepsTheRecordWhateverCannotBeReadAfterIt) {
+    const std::string record = R"("Key":{"__type":"Tag","value":{"PlayerName":"An"}})";
+    const auto brokenAfter = [](std::string_view where, std::string_view why) {
+        return fmt::format("{}, which cannot be read: {}", where, why);
+    };
+    const struct {
+        std::string file;
+        Reading read;
+    } cases[] = {
+        {"{" + record + R"(,"Note":{"\ud800":1}})", {"An", "", {R"("Note", which is not valid JSON)"}}},
+        {R"({"Key":{"__type":"Tag","value":{"PlayerName":"An"},"\ud800x":1}})", {"An", "", {}}},
+        {R"({"Key":{"__type":"Tag","value":{"\ud800":{"\udc00":1},"PlayerName":"An"}}})", {"An", "", {}}},
+        // Typographic quotes may close a string, so the rest of it breaks the grammar between keys or inside one.
+        {"{" + record + ",\"Note\":\"a \u201cquoted\u201d word\"}",
+         {"An",
+          "",
+          {R"("Note", which is not valid JSON)", brokenAfter(R"(whatever follows "Note")", R"(a "}" is missing)")}}},
+        {"{" + record + ",\"Kept\":1,\"Notes\":[\"a \u201cquoted\u201d word\"],\"Later\":2}",
+         {"An", ",\n\t\"Kept\":1", {brokenAfter(R"("Notes" and whatever follows it)", R"(a "]" is missing)")}}},
+        {"{" + record + R"(,"Kept":1,"Note":[1,2)",
+         {"An", ",\n\t\"Kept\":1", {brokenAfter(R"("Note" and whatever follows it)", R"(a "]" is missing)")}}},
+        {"{" + record + R"(,"No)", {"An", "", {brokenAfter(R"(whatever follows "Key")", "it ends inside a string")}}},
+        {"{" + record, {"An", "", {brokenAfter(R"(whatever follows "Key")", R"(a "}" is missing)")}}},
+        // What the record uses, and whatever stands before it, still cost the record.
+        {R"({"Key":{"__type":"Tag","value":{"PlayerName":"\ud800"}},"Note":1})",
+         {R"(refused: a string holds a broken \u escape)", "", {}}},
+        {R"({"Key":{"__type":"Tag","value":{"PlayerName":"An"})", {R"(refused: a "}" is missing)", "", {}}},
+        {"{\"Note\":\"a \u201cquoted\u201d word\"," + record + "}", {R"(refused: a "}" is missing)", "", {}}},
+    };
+    for (const auto& [file, read] : cases) {
+        EXPECT_EQ(ReadNameAndOtherKeys(file), read) << file;
+    }
+}
+
 TEST(SaveFormat, CarriesOverOnlyTheOtherKeysThatAreValidJson) {
     const std::string record = R"("Key" : {"__type":"Tag","value":{"PlayerName":"An"}})";
     for (const std::string_view valid : {

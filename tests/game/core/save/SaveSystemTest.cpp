@@ -305,6 +305,24 @@ TEST_F(Saves, KeepARecordWhoseFileHoldsAnotherKeyAsLargeAsAFileMayBe) {
     EXPECT_FALSE(fs::exists(File("Currency Data.damaged")));
 }
 
+TEST_F(Saves, KeepARecordWhateverCannotBeReadAfterItAndSaveItWithoutThat) {
+    SaveSystem::Load();
+    SaveGold(9);
+    const std::string record = Text("Currency Data");
+    Engine::ReplaceFile(File("Currency Data"),
+                        record.substr(0, record.size() - 1) + ",\"Kept\":1,\"Note\":[\"a \u201cb\u201d c\"]}");
+
+    EXPECT_EQ(StandardErrorDuring([&] { Relaunch(); }),
+              "emberdelve: \"Currency Data\" will be saved without \"Note\" and whatever follows it, which cannot be "
+              "read: a \"]\" is missing\n");
+    EXPECT_EQ(Gold(), 9);
+    EXPECT_FALSE(fs::exists(File("Currency Data.damaged")));
+    SaveGold(10);
+    EXPECT_THAT(Text("Currency Data"), testing::EndsWith("\t},\n\t\"Kept\":1\n}"));
+    EXPECT_EQ(AlertsDuring([&] { Relaunch(); }), 0);
+    EXPECT_EQ(Gold(), 10);
+}
+
 TEST_F(Saves, SetAsideWhatIsNoRegularFileOrHoldsMoreThanItClaimsWithoutWaitingForIt) {
     SaveSystem::Load();
     const std::string fresh = Text("Quest Data");
