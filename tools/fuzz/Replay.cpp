@@ -1,12 +1,13 @@
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "Fuzz.h"
+#include "engine/storage/UserFile.h"
 
 // Runs a target without the fuzzer: over its seeds, then over every file that is named or lies in a named folder.
 // With "--write-seeds FOLDER" it only writes its seeds there, as a corpus for the fuzzer to start from.
@@ -14,14 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far more than any input: the largest seeds, a save and a table, are under 16 KB, and the fuzzer's own are shorter.
+constexpr std::uintmax_t InputLimit = std::uintmax_t{16} << 20;
+
 void Run(const std::string& input) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
 std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    return {std::istreambuf_iterator<char>(in), {}};
+    if (auto input = Engine::ReadFile(file, InputLimit)) return std::move(*input);
+    throw Engine::FileError("read", file, ENOENT);
 }
 
 void WriteSeeds(const fs::path& folder) {

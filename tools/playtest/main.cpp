@@ -16,6 +16,10 @@ namespace {
 using Playtest::Driver;
 using Playtest::DriverOptions;
 
+/// A script is a few dozen steps, and the figures a few lines: the largest of either is under 1 KB.
+constexpr std::uintmax_t ScriptLimit = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t FiguresLimit = std::uintmax_t{1} << 20;
+
 struct RunOptions {
     MyScript::CharacterType Hero = MyScript::CharacterType::Lyra;
     MyScript::DifficultyType Difficulty = MyScript::DifficultyType::Normal;
@@ -93,7 +97,7 @@ int Screens(const DriverOptions& options, const std::string& folder) {
 }
 
 int Script(const DriverOptions& options, const std::string& file) {
-    const auto script = Engine::ReadFile(file);
+    const auto script = Engine::ReadFile(file, ScriptLimit);
     if (!script) throw Engine::FileError("read", file, ENOENT);
 
     Driver driver(options);
@@ -206,7 +210,7 @@ int Monkey(const DriverOptions& options, double minutes, bool isTracing, const s
 int Records(const DriverOptions& options, const std::filesystem::path& figuresFile) {
     const std::vector<std::string> filesBefore = Playtest::FolderContents(options.DataFolder);
     std::optional<Playtest::LastingFigures> earlier;
-    if (const auto text = Engine::ReadFile(figuresFile)) earlier = Playtest::ParseFigures(*text);
+    if (const auto text = Engine::ReadFile(figuresFile, FiguresLimit)) earlier = Playtest::ParseFigures(*text);
 
     Driver driver(options);
     driver.RunToMenu();

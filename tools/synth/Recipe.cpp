@@ -1,12 +1,44 @@
 #include "synth/Recipe.h"
 
-#include <fstream>
+#include <cerrno>
+#include <sstream>
 #include <variant>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Synth {
 namespace {
+
+/// A recipe or a set of instruments is a page or two: the largest is 4 KB.
+constexpr std::size_t RecipeLimit = std::size_t{1} << 20;
+
+/// The synthesiser is built apart from the engine, so it checks its files itself. A file is opened without waiting,
+/// so a named pipe in its place is refused rather than waited for, and read only if it is regular and within the limit.
+std::string ReadText(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) throw RecipeError(fmt::format("{}: the file cannot be read", file.string()));
+    struct stat status {};
+    const bool isRegular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const bool isWithin = isRegular && static_cast<std::size_t>(status.st_size) <= RecipeLimit;
+
+    std::string text(isWithin ? static_cast<std::size_t>(status.st_size) : 0, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t size = read(descriptor, text.data() + done, text.size() - done);
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) break;
+        done += static_cast<std::size_t>(size);
+    }
+    close(descriptor);
+
+    if (!isRegular) throw RecipeError(fmt::format("{}: it is not a regular file", file.string()));
+    if (!isWithin) throw RecipeError(fmt::format("{}: it holds more than {} bytes", file.string(), RecipeLimit));
+    if (done < text.size()) throw RecipeError(fmt::format("{}: the file cannot be read", file.string()));
+    return text;
+}
 
 struct Number {
     float& Field;
@@ -101,8 +133,7 @@ const std::map<std::string_view, Wave> Waves{
 class Reader {
 public:
     void ReadFile(const std::filesystem::path& file) {
-        std::ifstream stream(file);
-        if (!stream) throw RecipeError(fmt::format("{}: the file cannot be read", file.string()));
+        std::istringstream stream(ReadText(file));
         std::string line;
         for (int number = 1; std::getline(stream, line); ++number) {
             try {

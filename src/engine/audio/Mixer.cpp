@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/host/Files.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Assets.h"
 
@@ -35,14 +36,20 @@ int RepeatsOf(const Playback& playback) {
     return playback.IsLooped ? -1 : 0;
 }
 
-/// Null for a missing file, which the loaders pass on.
-SDL_RWops* OpenFile(AudioClip clip) {
+/// What the loader makes of the clip's file. Null, after saying why, for a file that is missing or refused, or that
+/// the loader cannot read.
+template <class Loaded>
+Loaded* Load(AudioClip clip, Loaded* (*load)(SDL_RWops* file, int isClosed)) {
     const std::string path = Mixer::PathOf(clip);
-    return Assets::Exists(path) ? SDL_RWFromFile(Assets::Locate(path).c_str(), "rb") : nullptr;
-}
-
-void ReportUnplayable(AudioClip clip) {
-    Log::Error("{} cannot be played: {}", Mixer::PathOf(clip), SDL_GetError());
+    try {
+        SDL_RWops* file = OpenAsset(path);
+        Loaded* loaded = file ? load(file, 1) : nullptr;
+        if (!loaded) Log::Error("{} cannot be played: {}", path, SDL_GetError());
+        return loaded;
+    } catch (const AssetError& error) {
+        Log::Error("{} cannot be played: {}", path, error.Reason());
+        return nullptr;
+    }
 }
 
 void Limit(void* limiter, Uint8* bytes, int size) {
@@ -53,8 +60,7 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 
 struct Mixer::Stream {
     Playback Sound;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Mix_LoadMUS_RW(OpenFile(Sound.Clip), true),
-                                                              Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Load(Sound.Clip, Mix_LoadMUS_RW), Mix_FreeMusic};
 };
 
 std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
@@ -122,7 +128,7 @@ void Mixer::StartWaitingMusic() {
     if (!_waitingMusic || Mix_PlayingMusic()) return;
     _stream = std::make_unique<Stream>(Stream{*_waitingMusic});
     _waitingMusic.reset();
-    if (!_stream->File) return ReportUnplayable(_stream->Sound.Clip);
+    if (!_stream->File) return;
     Mix_VolumeMusic(LevelOf(_stream->Sound));
     Mix_FadeInMusic(_stream->File.get(), RepeatsOf(_stream->Sound), MusicFadeMilliseconds);
 }
@@ -148,8 +154,7 @@ void Mixer::PlayEffect(const Playback& playback) {
 Mix_Chunk* Mixer::SamplesOf(AudioClip clip) {
     const auto [entry, isNew] = _samples.try_emplace(clip.Index(), nullptr, Mix_FreeChunk);
     Samples& samples = entry->second;
-    if (isNew) samples.reset(Mix_LoadWAV_RW(OpenFile(clip), true));
-    if (isNew && !samples) ReportUnplayable(clip);
+    if (isNew) samples.reset(Load(clip, Mix_LoadWAV_RW));
     return samples.get();
 }
 

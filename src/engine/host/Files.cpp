@@ -1,9 +1,15 @@
 #include "engine/host/Files.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include "engine/storage/Assets.h"
 
 namespace Engine {
 namespace {
@@ -23,11 +29,17 @@ std::filesystem::path UserDataFolder(const std::string& programName) {
     return folder.get();
 }
 
-std::optional<std::string> ReadPackagedFile(const std::filesystem::path& file) {
-    std::size_t size = 0;
-    const SdlText bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)), SDL_free);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes.get(), size);
+SDL_RWops* OpenAsset(std::string_view path) {
+    const int descriptor = Assets::Open(path);
+    std::FILE* stream = fdopen(descriptor, "rb");
+    if (!stream) {
+        SDL_SetError("%s", std::strerror(errno));
+        close(descriptor);
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!file) std::fclose(stream);
+    return file;
 }
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
+
+struct SDL_RWops;
 
 namespace Engine {
 
@@ -12,7 +14,8 @@ std::filesystem::path ProgramFolder();
 /// Where the system wants a program to keep its player's files. Throws `std::runtime_error` if it names none.
 std::filesystem::path UserDataFolder(const std::string& programName);
 
-/// Reads a file the way the platform reads its packaged ones.
-std::optional<std::string> ReadPackagedFile(const std::filesystem::path& file);
+/// An asset for a library of the platform that reads it a piece at a time, and closes it. Null, with the platform's
+/// error set, if the stream cannot be made. Throws `AssetError` as `Assets::Open` does.
+SDL_RWops* OpenAsset(std::string_view path);
 
 } // namespace Engine

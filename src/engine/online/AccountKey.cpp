@@ -20,9 +20,12 @@ void CreateKey(const fs::path& file) {
     ReplaceFile(file, fmt::format("{:02x}\n", fmt::join(bytes, "")));
 }
 
+/// The file holds one key of 64 digits, with perhaps the spaces and line ends of a copy made by hand.
+constexpr std::uintmax_t KeyFileLimit = 1024;
+
 /// Throws when there is a file but no key in it.
 std::optional<std::string> ReadKey(const fs::path& file) {
-    const auto text = ReadFile(file);
+    const auto text = ReadFile(file, KeyFileLimit);
     if (!text) return std::nullopt;
     if (!IsAccountKey(Trim(*text))) throw std::runtime_error(file.string() + " is damaged");
 

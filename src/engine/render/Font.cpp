@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
+#include "engine/host/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Assets.h"
 
@@ -21,8 +22,7 @@ constexpr int MeasuringSize = 1000;
 class Face {
 public:
     Face(int size, int hinting) {
-        const std::filesystem::path file = Assets::Locate(File);
-        if (TTF_Init() == 0) _font = TTF_OpenFont(file.string().c_str(), size);
+        if (TTF_Init() == 0) _font = TTF_OpenFontRW(OpenAsset(File), 1, size);
         if (!_font) throw AssetError(fmt::format("{}: {}", File, TTF_GetError()));
         TTF_SetFontHinting(_font, hinting);
     }

@@ -1,16 +1,45 @@
 #include "engine/storage/Assets.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "engine/host/Files.h"
+#include "engine/storage/UserFile.h"
 
-namespace Engine::Assets {
+namespace Engine {
+
+AssetError::AssetError(std::string_view path, std::string_view reason)
+    : runtime_error(fmt::format("{}: {}", path, reason)), _reason(reason) {}
+
+namespace Assets {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+
+/// What a file of each kind may hold: far more than the largest of its kind that the game ships, which is given after
+/// each, and little enough that one read whole costs no more than the game's drawings do.
+constexpr std::pair<std::string_view, std::uintmax_t> Limits[] = {
+    {".json", MiB},     // Tables and texts: 15 KB.
+    {".txt", MiB},      // Floor plans: 1 KB.
+    {".svg", 4 * MiB},  // Drawings: 33 KB.
+    {".ttf", 16 * MiB}, // The font: 96 KB.
+    {".ogg", 64 * MiB}, // Compressed sounds: 2.0 MB, a loop of music.
+    {".wav", 64 * MiB}, // Sounds as samples: 165 KB, and a loop of music was 18 MB before it was compressed.
+};
+
+/// For a kind that the game does not ship.
+constexpr std::uintmax_t OtherLimit = MiB;
+
+std::uintmax_t LimitOf(std::string_view path) {
+    const std::string extension = fs::path(path).extension().string();
+    const auto* kind = std::ranges::find(Limits, extension, &std::pair<std::string_view, std::uintmax_t>::first);
+    return kind == std::end(Limits) ? OtherLimit : kind->second;
+}
 
 fs::path Installed(std::string_view folder) {
     return (ProgramFolder() / "../share/games/emberdelve" / folder).lexically_normal();
@@ -21,16 +50,22 @@ std::array<fs::path, 2>& Roots() {
     return roots;
 }
 
-bool IsFile(const fs::path& file) {
+/// Anything by the name takes the place of a built file, so that one that cannot be read is told of as such rather
+/// than as missing.
+bool IsThere(const fs::path& file) {
     std::error_code error;
-    return fs::is_regular_file(file, error);
+    return fs::exists(file, error);
 }
 
 std::optional<fs::path> Search(std::string_view path) {
     for (const fs::path& root : Roots()) {
-        if (IsFile(root / path)) return root / path;
+        if (IsThere(root / path)) return root / path;
     }
     return std::nullopt;
+}
+
+AssetError Missing(std::string_view path) {
+    return {path, fmt::format("there is no such file in {}", Roots().front().string())};
 }
 
 } // namespace
@@ -46,7 +81,7 @@ bool Exists(std::string_view path) {
 std::optional<std::string> FirstOf(std::initializer_list<std::string_view> paths) {
     for (const fs::path& root : Roots()) {
         for (const std::string_view path : paths) {
-            if (IsFile(root / path)) return std::string(path);
+            if (IsThere(root / path)) return std::string(path);
         }
     }
     return std::nullopt;
@@ -54,12 +89,25 @@ std::optional<std::string> FirstOf(std::initializer_list<std::string_view> paths
 
 fs::path Locate(std::string_view path) {
     if (auto file = Search(path)) return *file;
-    throw AssetError(fmt::format("{}: there is no such file in {}", path, Roots().front().string()));
+    throw Missing(path);
 }
 
 std::string Read(std::string_view path) {
-    if (auto text = ReadPackagedFile(Locate(path))) return std::move(*text);
-    throw AssetError(fmt::format("{}: the file cannot be read", path));
+    try {
+        if (auto text = ReadFile(Locate(path), LimitOf(path))) return std::move(*text);
+    } catch (const FileError& error) {
+        throw AssetError(path, error.Reason());
+    }
+    throw Missing(path);
+}
+
+int Open(std::string_view path) {
+    try {
+        if (const auto descriptor = OpenToRead(Locate(path), LimitOf(path))) return *descriptor;
+    } catch (const FileError& error) {
+        throw AssetError(path, error.Reason());
+    }
+    throw Missing(path);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
@@ -74,4 +122,5 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return {paths.begin(), paths.end()};
 }
 
-} // namespace Engine::Assets
+} // namespace Assets
+} // namespace Engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +14,14 @@ namespace Engine {
 class AssetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// For a file that cannot be had at all.
+    AssetError(std::string_view path, std::string_view reason);
+
+    /// Why the file cannot be had, without its path. Empty for a fault within the file.
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
 };
 
 /// The game's read-only files, by paths such as "config/shop.json". Authored ones come from the assets folder, and
@@ -28,9 +37,13 @@ bool Exists(std::string_view path);
 /// built one whatever its format. None when no folder holds any.
 std::optional<std::string> FirstOf(std::initializer_list<std::string_view> paths);
 
-/// Where the file is, for a library that streams it. This and `Read` throw `AssetError` when there is none.
+/// Where the file is. This, `Read` and `Open` throw `AssetError` when there is none. The other two also throw it for
+/// one that is not a regular file or holds more than any of its kind should, which they never wait for or read whole.
 std::filesystem::path Locate(std::string_view path);
 std::string Read(std::string_view path);
+
+/// A descriptor for reading the file, for a library that takes it a piece at a time. The caller closes it.
+int Open(std::string_view path);
 
 /// The paths of the files with this extension (".json") anywhere under a folder, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);

@@ -45,16 +45,23 @@ int WriteWhole(const fs::path& file, std::string_view text, Flush flush) {
 }
 
 /// A device or a named pipe is refused before it is opened, since opening some of them does something, and reading
-/// most never ends. One that takes the file's place meanwhile is opened without waiting, and refused after all.
-int OpenRegular(const fs::path& file) {
+/// most never ends. One that takes the file's place meanwhile is opened without waiting, and refused after all, as is
+/// one that claims to hold more than the limit.
+int OpenRegular(const fs::path& file, std::uintmax_t limit) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return -1;
     if (!S_ISREG(status.st_mode)) throw UnfitFileError(file);
 
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (descriptor < 0) return -1;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
         throw UnfitFileError(file);
+    }
+    const auto claimed = static_cast<std::uintmax_t>(status.st_size);
+    if (claimed > limit) {
+        close(descriptor);
+        throw UnfitFileError(file, limit, claimed);
     }
     return descriptor;
 }
@@ -64,11 +71,9 @@ int OpenRegular(const fs::path& file) {
 std::string ReadAtMost(int descriptor, const fs::path& file, std::uintmax_t limit) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) throw FileError("read", file, errno);
-    const auto claimed = static_cast<std::uintmax_t>(status.st_size);
-    if (claimed > limit) throw UnfitFileError(file, limit, claimed);
 
     std::string text;
-    text.reserve(claimed);
+    text.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 4096> block;
     for (;;) {
         const ssize_t size = read(descriptor, block.data(), block.size());
@@ -86,28 +91,34 @@ std::string ReadAtMost(int descriptor, const fs::path& file, std::uintmax_t limi
 } // namespace
 
 FileError::FileError(std::string_view action, const fs::path& file, int errorNumber)
-    : runtime_error(
-          fmt::format("cannot {} \"{}\": {}", action, file.string(), std::generic_category().message(errorNumber))),
-      _errorNumber(errorNumber) {}
+    : FileError(action, file, errorNumber, std::generic_category().message(errorNumber)) {}
 
 FileError::FileError(std::string_view action, const fs::path& file, int errorNumber, std::string_view reason)
-    : runtime_error(fmt::format("cannot {} \"{}\": {}", action, file.string(), reason)), _errorNumber(errorNumber) {}
+    : runtime_error(fmt::format("cannot {} \"{}\": {}", action, file.string(), reason)),
+      _errorNumber(errorNumber),
+      _reason(reason) {}
 
 UnfitFileError::UnfitFileError(const fs::path& file) : FileError("read", file, EINVAL, "it is not a regular file") {}
 
 UnfitFileError::UnfitFileError(const fs::path& file, std::uintmax_t limit, std::uintmax_t size)
     : FileError("read", file, EFBIG, fmt::format("it holds more than {} bytes", limit)), _size(size) {}
 
-std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t limit) {
-    const int descriptor = OpenRegular(file);
+std::optional<int> OpenToRead(const fs::path& file, std::uintmax_t limit) {
+    const int descriptor = OpenRegular(file, limit);
     if (descriptor < 0 && errno == ENOENT) return std::nullopt;
     if (descriptor < 0) throw FileError("read", file, errno);
+    return descriptor;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t limit) {
+    const std::optional<int> descriptor = OpenToRead(file, limit);
+    if (!descriptor) return std::nullopt;
 
     struct Closer {
         int Descriptor;
         ~Closer() { close(Descriptor); }
-    } closer{descriptor};
-    return ReadAtMost(descriptor, file, limit);
+    } closer{*descriptor};
+    return ReadAtMost(*descriptor, file, limit);
 }
 
 void ReplaceFile(const fs::path& file, std::string_view text, Flush flush) {

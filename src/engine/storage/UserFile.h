@@ -17,6 +17,8 @@ public:
 
     /// The system's reason, as its `errno` value.
     int ErrorNumber() const { return _errorNumber; }
+    /// The reason in words, without the file.
+    const std::string& Reason() const { return _reason; }
 
 protected:
     /// For a refusal that is not the system's, given in words, and in the nearest `errno` value.
@@ -24,6 +26,7 @@ protected:
 
 private:
     int _errorNumber;
+    std::string _reason;
 };
 
 /// A file that is not what its reader takes: something other than a regular file, after following links, or one that
@@ -51,6 +54,10 @@ enum class Flush { No, Yes };
 /// never waits for a writer, and it never keeps more than the limit, whatever the file claims to hold.
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                     std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
+
+/// For a reader that takes the file a piece at a time: a descriptor for reading, which the caller closes, or absent
+/// when there is no such file. Throws as `ReadFile` does, for a file that claims to hold more than `limit` bytes too.
+std::optional<int> OpenToRead(const std::filesystem::path& file, std::uintmax_t limit);
 
 /// Leaves the old text or the new, whenever the process dies. Throws `FileError` and keeps the old one if it fails.
 /// Only the player may read the new file.

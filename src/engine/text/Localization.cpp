@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view LanguageFile = "Language";
 
+/// The file holds a language's name, with perhaps a line's end or a few spaces that an editor added.
+constexpr std::uintmax_t LanguageFileLimit = 64;
+
 /// Copies a text with each "{name}" replaced by what `valueOf` points at, if anything.
 template <class ValueOf>
 std::string Substitute(std::string_view text, ValueOf valueOf) {
@@ -49,7 +52,7 @@ Localization::Localization()
 
 Language Localization::RememberedLanguage(const std::filesystem::path& dataFolder) {
     try {
-        const std::string name = ReadFile(dataFolder / LanguageFile).value_or("");
+        const std::string name = ReadFile(dataFolder / LanguageFile, LanguageFileLimit).value_or("");
         return ParseEnum<Language>(Trim(name)).value_or(Language::English);
     } catch (const FileError& error) {
         Log::Alert(error.what());

@@ -8,8 +8,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/UnfitFiles.h"
 #include "synth/Vorbis.h"
 
 namespace Engine {
@@ -112,6 +114,8 @@ public:
     AssetsFolder(const AssetsFolder&) = delete;
     AssetsFolder& operator=(const AssetsFolder&) = delete;
 
+    std::filesystem::path Path() const { return _folder.Path(); }
+
     void Write(const std::string& path, const std::string& bytes) const {
         std::filesystem::create_directories((_folder.Path() / path).parent_path());
         if (!(std::ofstream(_folder.Path() / path, std::ios::binary) << bytes))
@@ -151,6 +155,33 @@ TEST(Mixer, PlaysTheSoundsOfTheAssetsFolderInPlaceOfTheBuiltOnesWhateverTheirFor
             EXPECT_EQ(Mix_GetChunk(mixer->VoicesOf(clip).front())->alen, Frames * 2 * sizeof(float));
         }
     }
+}
+
+TEST(Mixer, SaysWhyItPlaysNoSoundOfTheAssetsFolderThatIsTooLargeOrNotAFileAndPlaysTheRest) {
+    Log::SetEnabled(true);
+    for (const auto& [kind, make, problem] : UnfitFiles) {
+        for (const auto& [clip, track] : {std::pair(Theme, AudioTrack::Music), {Coin, AudioTrack::Effects}}) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, clip.Name()));
+            const std::string path = Mixer::PathOf(clip);
+            const AssetsFolder folder;
+            std::filesystem::create_directories(folder.Path() / "audio");
+            make(folder.Path() / path);
+            TestScene scene;
+            setenv("SDL_AUDIODRIVER", "dummy", true);
+            const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
+            mixer->Play({clip, track, 1.0f, true});
+            mixer->StartWaitingMusic();
+            mixer->Play({Click, AudioTrack::UI, 1.0f, true});
+
+            ASSERT_FALSE(Log::Recent().empty());
+            EXPECT_THAT(Log::Recent().back().Text,
+                        testing::MatchesRegex(fmt::format("{} cannot be played: {}", path, problem)));
+            EXPECT_EQ(Mix_PlayingMusic(), 0);
+            EXPECT_THAT(mixer->VoicesOf(clip), testing::IsEmpty());
+            EXPECT_THAT(mixer->VoicesOf(Click), testing::SizeIs(1));
+        }
+    }
+    Log::SetEnabled(false);
 }
 
 TEST(Limiter, HoldsALoudBurstUnderTheCeilingAndThenLetsGo) {

@@ -4,6 +4,7 @@
 #include "engine/online/HttpTransport.h"
 #include "engine/online/TestDevice.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/UnfitFiles.h"
 #include "engine/storage/UserFile.h"
 
 namespace Engine {
@@ -93,6 +94,26 @@ TEST(AccountKey, IsMadeOnceKeptPrivateAndNeverReplaced) {
     ReplaceFile(file, made->substr(1));
     EXPECT_FALSE(key.ReadOrCreate());
     EXPECT_EQ(ReadFile(file), made->substr(1));
+}
+
+TEST(AccountKey, SignsInWithNoKeyFromAFileThatCannotHoldOneAndLeavesIt) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "Account Key";
+    const AccountKey key(folder.Path());
+    for (const auto& [kind, make, problem] : UnfitFiles) {
+        fs::remove(file);
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+
+        EXPECT_FALSE(key.Read()) << kind;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(key.ReadOrCreate()) << kind;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(
+                        fmt::format("emberdelve: Cannot sign in: cannot read \"{}\": {}\n", file.string(), problem)))
+            << kind;
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << kind;
+    }
 }
 
 TEST(HttpTransport, TakesPlainHttpOnlyToThisMachine) {

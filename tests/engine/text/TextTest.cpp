@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/UnfitFiles.h"
 #include "engine/ui/TestCanvas.h"
 
 namespace Engine {
@@ -55,6 +56,20 @@ TEST(Localization, RemembersTheLanguage) {
         scene.Root().Add<Localization>();
         EXPECT_EQ(Localization::CurrentLanguage(), expected);
         Localization::SetCurrentLanguage(Language::Vietnamese);
+    }
+}
+
+TEST(Localization, StartsInTheDefaultLanguageAndSaysWhyWhenTheRememberedOneCannotBeRead) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "Language";
+    for (const auto& [kind, make, problem] : UnfitFiles) {
+        std::filesystem::remove(file);
+        make(file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Localization::RememberedLanguage(folder.Path()), Language::English) << kind;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(fmt::format("emberdelve: cannot read \"{}\": {}\n", file.string(), problem)))
+            << kind;
     }
 }
 
