@@ -33,9 +33,8 @@ add_library(sanitizers INTERFACE)
 if(EMBERDELVE_SANITIZE OR EMBERDELVE_FUZZ)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     if(EMBERDELVE_FUZZ)
-        # Coverage for the fuzzer's guidance; its main is linked into the fuzz targets alone. Clang 14 cannot emit the
-        # check of indirect calls' types beside that coverage in inline functions.
-        list(APPEND flags -fsanitize=fuzzer-no-link -fno-sanitize=function)
+        # Coverage for the fuzzer's guidance; its main is linked into the fuzz targets alone.
+        list(APPEND flags -fsanitize=fuzzer-no-link)
     endif()
     target_compile_options(sanitizers INTERFACE ${flags})
     target_link_options(sanitizers INTERFACE ${flags})
