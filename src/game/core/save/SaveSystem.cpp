@@ -174,11 +174,13 @@ std::optional<Record> SaveSystem::LoadData(Slot<Record>& slot) {
         const std::string text = _files.Read(key).value_or("{}");
         const SaveReader file(text, key);
         slot.OtherKeys = file.OtherKeys();
+        std::optional<Record> record;
+        if (file.HasKey()) record = file.Read(GetTag(Record::DataType), slot.Default());
+        // A file whose record is refused is set aside whole, so only one that is kept is saved without these.
         for (const std::string& dropped : file.DroppedKeys()) {
             Engine::Log::Alert(fmt::format("\"{}\" will be saved without {}", key, dropped));
         }
-        if (!file.HasKey()) return std::nullopt;
-        return file.Read(GetTag(Record::DataType), slot.Default());
+        return record;
     };
 
     try {

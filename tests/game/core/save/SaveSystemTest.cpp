@@ -321,6 +321,12 @@ TEST_F(Saves, KeepARecordWhateverCannotBeReadAfterItAndSaveItWithoutThat) {
     EXPECT_THAT(Text("Currency Data"), testing::EndsWith("\t},\n\t\"Kept\":1\n}"));
     EXPECT_EQ(AlertsDuring([&] { Relaunch(); }), 0);
     EXPECT_EQ(Gold(), 10);
+
+    // A record that is refused is set aside whole, so nothing is saved without its tail.
+    Engine::ReplaceFile(File("Currency Data"), "{\"Currency Data\":7,\"Note\":[\"a \u201cb\u201d c\"]}");
+    const std::string told = StandardErrorDuring([&] { Relaunch(); });
+    EXPECT_THAT(told, HasSubstr("was set aside as \"Currency Data.damaged\""));
+    EXPECT_THAT(told, Not(HasSubstr("will be saved without")));
 }
 
 TEST_F(Saves, SetAsideWhatIsNoRegularFileOrHoldsMoreThanItClaimsWithoutWaitingForIt) {
