@@ -125,6 +125,18 @@ void ReplaceFile(const fs::path& file, std::string_view text, Flush flush) {
     StagedFile(file, text, flush).Commit();
 }
 
+void WriteNewFile(const fs::path& file, std::string_view text, Flush flush) {
+    if (const int error = WriteWhole(file, text, flush)) throw FileError("write", file, error);
+}
+
+void FlushFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) throw FileError("flush", folder, errno);
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    if (error) throw FileError("flush", folder, error);
+}
+
 bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;

@@ -63,6 +63,13 @@ std::optional<int> OpenToRead(const std::filesystem::path& file, std::uintmax_t 
 /// Only the player may read the new file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view text, Flush flush = Flush::Yes);
 
+/// Makes the file anew and fills it in place, so that a process that dies meanwhile may leave it cut short. Throws
+/// `FileError`, and removes it, if it cannot be filled. Only the player may read it.
+void WriteNewFile(const std::filesystem::path& file, std::string_view text, Flush flush = Flush::Yes);
+
+/// Waits until the storage keeps the folder's entries as they are: what was made, renamed or removed in it.
+void FlushFolder(const std::filesystem::path& folder);
+
 /// Renames a file, unless something already has the new name: false then, and both stay as they were, even when
 /// another process takes the name at the same moment. Throws `FileError` if the file is missing or cannot be moved.
 bool MoveUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);

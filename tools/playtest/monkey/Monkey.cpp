@@ -137,7 +137,8 @@ void Monkey::Upload() {
 /// The service's answer may come at any moment, whatever has been opened since it was asked for.
 void Monkey::Download() {
     Note("download");
-    if (!SaveSystem::LoadDataFromServer(_cloudCopy)) throw BrokenRule("an uploaded save is refused");
+    if (SaveSystem::LoadDataFromServer(_cloudCopy) != DownloadResult::Taken)
+        throw BrokenRule("an uploaded save is refused");
     SaveSystem::Load();
     CheckReadBack(_cloudCopy);
 }

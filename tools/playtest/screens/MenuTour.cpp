@@ -191,6 +191,13 @@ void TourModals(Driver& driver, Album& album) {
             proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path(), kind));
     }
 
+    // The cloud copy's failures on this device show where the saves are.
+    const auto cloudFailure = [](std::string_view body) -> auto& {
+        return ModalManager::CreateTextModal("Server/Server", body, true, true, {DataFolder::Path().string()});
+    };
+    for (const std::string_view body : {"Server/Cloud/Upload Data Unreadable", "Server/Cloud/Download Data Unwritable"})
+        proofread(cloudFailure(body));
+
     constexpr std::string_view Title = "Powerup/Powerup Card/Title";
     constexpr std::string_view Body = "Powerup/Powerup Card/Hint";
     add("modal-error", ModalManager::CreateErrorModal(ErrorType::NotEnoughResources));
@@ -202,6 +209,7 @@ void TourModals(Driver& driver, Album& album) {
     SaveFailureNotice::Show(EACCES, DataFolder::Path(), SaveFailureKind::Reading);
     SaveFailureNotice::Show(EIO, DataFolder::Path(), SaveFailureKind::Moving);
     add("modal-save-failed-thrice", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
+    add("modal-download-being-undone", cloudFailure("Server/Cloud/Download Data Being Undone"));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

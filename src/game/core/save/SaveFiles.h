@@ -32,8 +32,17 @@ public:
     /// `Commit`. A killed game loses no more than this much of its progress.
     static constexpr std::chrono::seconds HoldInterval{1};
 
-    explicit SaveFiles(std::filesystem::path folder, std::function<Clock::time_point()> now = Clock::now)
-        : _folder(std::move(folder)), _now(std::move(now)) {}
+    /// What became of `ReplaceAll`.
+    enum class Replacement {
+        /// Every file holds its new text.
+        Done,
+        /// It failed part way, and the old text of some files could not be put back yet. Each commit tries again, and
+        /// so does the next start; until it works, those files are neither read nor written.
+        BeingUndone,
+    };
+
+    /// Finishes or undoes a replacement of all files that the game did not live to end.
+    explicit SaveFiles(std::filesystem::path folder, std::function<Clock::time_point()> now = Clock::now);
     ~SaveFiles();
 
     /// Throws `SaveFormatError` for what cannot be a record: a file far larger than any, which is never read whole, or
@@ -68,8 +77,9 @@ public:
     std::optional<std::string> SetAside(const std::string& name);
     void Delete(const std::string& name);
 
-    /// Writes at once, and replaces nothing unless every text could be written.
-    void ReplaceAll(const SaveSnapshot& texts);
+    /// Writes at once, and replaces all the files or none: whenever the game dies, the next start finds them all as
+    /// they were or all replaced. Throws `FileError` when it has replaced none.
+    Replacement ReplaceAll(const SaveSnapshot& texts);
 
 private:
     /// When a file was last replaced, or tried to be, and when the storage was last made to keep it. While the file
@@ -86,6 +96,17 @@ private:
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
     void DeleteLeftovers();
+
+    void FinishReplacement();
+    void ReplaceInTurn(const SaveSnapshot& texts);
+    void SetOldAside(const std::string& name);
+    bool PutBack(const std::vector<std::string>& names);
+    void PutBackOld(const std::string& name);
+    void ForgetOld(const std::vector<std::string>& names);
+    void ForgetFinished();
+    std::optional<std::vector<std::string>> ReadJournal(std::string_view journal);
+    std::vector<std::string> UnfinishedNames() const;
+    void RequireFinished(const std::string& name) const;
     void Drop(const std::string& name);
 
     /// Calls `action`, and counts a `FileError` that it throws as a failure of the file before passing it on.
@@ -101,6 +122,9 @@ private:
     Engine::FlatMap<std::string, State> _states;
     /// The reasons for which writes have failed since every write last worked.
     std::vector<int> _writeFailures;
+    /// The files of an undone replacement whose old text could not be put back, with the reason.
+    Engine::FlatMap<std::string, int> _unfinished;
+    Clock::time_point _lastPutBack;
 };
 
 } // namespace MyScript

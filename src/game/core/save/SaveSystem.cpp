@@ -235,10 +235,10 @@ std::optional<SaveSnapshot> SaveSystem::GetDataAsDictionary() {
     return snapshot;
 }
 
-bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
+DownloadResult SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
     Instance().SavePostponed();
+    SaveSnapshot records;
     try {
-        SaveSnapshot records;
         for (const SaveDataType type : Engine::Members<SaveDataType>()) {
             const std::string key = GetKey(type);
             const std::string* text = snapshot.Find(key);
@@ -247,11 +247,20 @@ bool SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
             records[key] = *text;
         }
         if (records.empty()) throw SaveFormatError("it holds no record");
-        Instance()._files.ReplaceAll(records);
-        return true;
     } catch (const std::runtime_error& error) {
         Engine::Log::Error("the download was not taken: {}", error.what());
-        return false;
+        return DownloadResult::Invalid;
+    }
+
+    try {
+        if (Instance()._files.ReplaceAll(records) == SaveFiles::Replacement::BeingUndone) {
+            Instance().TellOfNewFailure();
+            return DownloadResult::BeingUndone;
+        }
+        return DownloadResult::Taken;
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Alert(fmt::format("the download was not taken: {}", error.what()));
+        return DownloadResult::Unwritable;
     }
 }
 

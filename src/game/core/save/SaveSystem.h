@@ -9,6 +9,19 @@
 
 namespace MyScript {
 
+/// What became of a download.
+enum class DownloadResult {
+    /// Every record that it holds is in its file.
+    Taken,
+    /// It holds no record, or one that is not valid. Nothing on this device has changed.
+    Invalid,
+    /// The files could not be replaced. Nothing on this device has changed.
+    Unwritable,
+    /// It failed part way, and the old files of some records could not be put back yet. That is tried again at every
+    /// commit and at the next start; until it works, those records are neither read nor saved.
+    BeingUndone,
+};
+
 /// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and
 /// saves after every lasting change:
 ///
@@ -72,10 +85,9 @@ public:
     /// copy's failure alone: it changes nothing of what is saved or told.
     static std::optional<SaveSnapshot> GetDataAsDictionary();
 
-    /// Writes downloaded records over the local ones; call `Load` straight afterwards. Keys that name no record are
-    /// ignored. False if there is no record, or one is not valid or cannot be written. The local files then stay as
-    /// they were.
-    [[nodiscard]] static bool LoadDataFromServer(const SaveSnapshot& snapshot);
+    /// Writes downloaded records over the local ones, all of them or none; call `Load` straight afterwards if they
+    /// were taken. Keys that name no record are ignored. Nothing is taken if there is no record, or one is not valid.
+    [[nodiscard]] static DownloadResult LoadDataFromServer(const SaveSnapshot& snapshot);
 
 private:
     template <class Record>

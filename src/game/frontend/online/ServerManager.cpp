@@ -35,6 +35,11 @@ void ShowModal(std::string_view message, std::string_view title = Title) {
     ModalManager::CreateTextModal(title, message);
 }
 
+/// For a failure of the files on this device, which the player may want to look at.
+void ShowModalWithFolder(std::string_view message) {
+    ModalManager::CreateTextModal(Title, message, true, true, {Engine::DataFolder::Path().string()});
+}
+
 void ShowGameSignInFailure() {
     ShowModal("Server/Game Sign-In/Connection Failed", "Server/Game Sign-In/Title");
 }
@@ -194,11 +199,7 @@ Routine ServerManager::OnUploadConfirmButtonClick() {
     constexpr std::string_view Failed = "Server/Cloud/Upload Data Failed";
 
     const auto records = SaveSystem::GetDataAsDictionary();
-    if (!records) {
-        ModalManager::CreateTextModal(Title, "Server/Cloud/Upload Data Unreadable", true, true,
-                                      {Engine::DataFolder::Path().string()});
-        co_return;
-    }
+    if (!records) co_return ShowModalWithFolder("Server/Cloud/Upload Data Unreadable");
     const std::map<std::string, std::string> children(records->begin(), records->end());
     const auto stored = co_await Online().Cloud.UpdateChildren(GetDataPath(), children);
     ShowModal(stored ? "Server/Cloud/Upload Data Success" : Failed);
@@ -213,7 +214,10 @@ Routine ServerManager::OnDownloadConfirmButtonClick() {
 
     SaveSnapshot records;
     for (const auto& [key, text] : node->Children) records[key] = text;
-    if (!SaveSystem::LoadDataFromServer(records)) co_return ShowModal(Failed);
+    const DownloadResult result = SaveSystem::LoadDataFromServer(records);
+    if (result == DownloadResult::Invalid) co_return ShowModal(Failed);
+    if (result == DownloadResult::Unwritable) co_return ShowModalWithFolder("Server/Cloud/Download Data Unwritable");
+    if (result == DownloadResult::BeingUndone) co_return ShowModalWithFolder("Server/Cloud/Download Data Being Undone");
     LoadDownloadedRecords();
     ShowModal("Server/Cloud/Download Data Success");
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/UserFile.h"
 #include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
+#include "game/core/save/FolderChangeFault.h"
 #include "game/core/save/HeapPeak.h"
 #include "game/core/save/SaveSystem.h"
 
@@ -591,7 +592,7 @@ TEST_F(Saves, TakeADownloadWholeThoughOwnersSaveWhileItIsApplied) {
     Currency->OnLoad = [&](const CurrencyData&) { SaveCardSlots(1); };
     Scene->On().Layout.Connect(*Currency, [&] {
         SaveGold(2);
-        ASSERT_TRUE(SaveSystem::LoadDataFromServer(cloud));
+        ASSERT_EQ(SaveSystem::LoadDataFromServer(cloud), DownloadResult::Taken);
         SaveSystem::Load();
     });
     Scene->Step();
@@ -611,15 +612,108 @@ TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
                                        Padded(cloud.At("Server Data"), LargestRecordBytes)}) {
         SaveSnapshot broken = cloud;
         broken["Server Data"] = invalid;
-        EXPECT_FALSE(SaveSystem::LoadDataFromServer(broken));
+        EXPECT_EQ(SaveSystem::LoadDataFromServer(broken), DownloadResult::Invalid);
     }
     {
         const Engine::FileSizeLimit full(cloud.At("Server Data").size() - 1);
-        EXPECT_FALSE(SaveSystem::LoadDataFromServer(cloud));
+        EXPECT_EQ(SaveSystem::LoadDataFromServer(cloud), DownloadResult::Unwritable);
     }
 
     Relaunch();
     EXPECT_EQ(Files(), local);
+}
+
+/// Every rename and unlink of a download met in turn by a kill, by a failure, by a failure of it and of the one after
+/// it, and by a failure of it and of all that follow, each followed by a fresh start. The cloud copy differs from the
+/// device in every record, so a mix would show.
+TEST_F(Saves, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsTheDownload) {
+    SaveSystem::Load();
+    SaveGold(166);
+    const std::string playedOn = Text("Currency Data");
+    SaveGold(165);
+    SaveCardSlots(2);
+    const auto device = Files();
+    auto downloaded = device;
+    SaveSnapshot cloud;
+    for (auto& [name, text] : downloaded) cloud[name] = text.insert(1, "\n\t\"From the cloud\" : true,");
+    auto played = device;
+    played["Currency Data"] = playedOn;
+
+    const auto restore = [&] {
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove_all(entry.path());
+        for (const auto& [name, text] : device) Engine::ReplaceFile(File(name), text, Engine::Flush::No);
+        Relaunch();
+    };
+    // A player who is told that the download failed plays on.
+    const auto download = [&] {
+        const DownloadResult result = SaveSystem::LoadDataFromServer(cloud);
+        if (result == DownloadResult::BeingUndone) SaveGold(166);
+        return static_cast<int>(result);
+    };
+    const auto records = [](std::map<std::string, std::string> files) {
+        std::erase_if(files, [](const auto& file) { return !file.first.ends_with(" Data"); });
+        return files;
+    };
+    const auto sides = [&](const std::map<std::string, std::string>& files) {
+        std::string sides;
+        for (const auto& [name, text] : files) {
+            const bool isOwn = device.contains(name) && device.at(name) == text;
+            const bool isCloud = downloaded.contains(name) && downloaded.at(name) == text;
+            sides += fmt::format("\n{}: {}", name, isOwn ? "the device's" : isCloud ? "the cloud's" : "neither");
+        }
+        return sides;
+    };
+
+    struct Fault {
+        FolderChangeFault Kind;
+        int Count;
+        bool IsUndoneLater;
+    };
+    for (const auto [kind, count, isUndoneLater] :
+         {Fault{FolderChangeFault::Kill, 1, false}, Fault{FolderChangeFault::Fail, 1, false},
+          Fault{FolderChangeFault::Fail, 2, true}, Fault{FolderChangeFault::Fail, 1000, true}}) {
+        int change = 1;
+        bool isEverUndoneLater = false;
+        for (;; ++change) {
+            SCOPED_TRACE(fmt::format("fault {} of {} changes from the {}th", static_cast<int>(kind), count, change));
+            const std::optional<TracedRun> run = RunWithFolderChangeFault(change, count, kind, EPERM, download);
+            if (!run) GTEST_SKIP() << "a process cannot be traced here";
+            if (!run->IsReached) {
+                restore();
+                break;
+            }
+
+            // A download that ran to its end says what became of it, which must be what the files hold.
+            const std::optional<DownloadResult> result =
+                run->Result ? std::optional(static_cast<DownloadResult>(*run->Result)) : std::nullopt;
+            const auto told = Files();
+            if (result == DownloadResult::Unwritable) {
+                EXPECT_TRUE(records(told) == device) << "told that nothing has changed:" << sides(told);
+            } else if (result == DownloadResult::Taken) {
+                EXPECT_TRUE(records(told) == records(downloaded)) << "told that it landed:" << sides(told);
+            } else if (result == DownloadResult::BeingUndone && count == 2) {
+                // The first commit after the fault has passed puts the files back, then saves what was played.
+                EXPECT_TRUE(told == played) << "told that it is being undone:" << sides(told);
+            }
+            isEverUndoneLater |= result == DownloadResult::BeingUndone;
+
+            Relaunch();
+            const auto found = Files();
+            if (result == DownloadResult::Taken) {
+                EXPECT_TRUE(found == downloaded) << sides(found);
+            } else if (result == DownloadResult::Unwritable) {
+                EXPECT_TRUE(found == device) << sides(found);
+            } else if (!result) {
+                EXPECT_TRUE(found == device || found == downloaded) << sides(found);
+            } else {
+                // What was played while the files could not be put back was not saved.
+                EXPECT_TRUE(found == (count == 2 ? played : device)) << sides(found);
+            }
+            restore();
+        }
+        EXPECT_GT(change, 2 * std::ssize(device)) << "every record is renamed at least twice";
+        EXPECT_EQ(isEverUndoneLater, isUndoneLater);
+    }
 }
 
 TEST_F(Saves, SurviveAKillAtAnyMoment) {

@@ -121,6 +121,12 @@ TEST(CloudCopy, AFailureLeavesTheLocalFilesAlone) {
     ASSERT_TRUE(Succeeds(game, Engine::OnlineServices::Instance().Cloud.UpdateChildren(node, {{"Server Data", "{"}})));
     EXPECT_THAT(game.Download(), ElementsAre(DownloadFailed));
 
+    // Even root cannot write a file where a folder stands.
+    EXPECT_THAT(game.Upload(), ElementsAre(Uploaded));
+    fs::create_directory(options.DataFolder / "Statistic Data.tmp");
+    EXPECT_THAT(game.Download(), ElementsAre("Cloud/Download Data Unwritable"));
+    fs::remove(options.DataFolder / "Statistic Data.tmp");
+
     service.Forge("/v1/cloud/update", {ServiceResponse::NoAnswer, "timed out"});
     EXPECT_THAT(game.Upload(), ElementsAre("Cloud/Upload Data Failed"));
     EXPECT_EQ(ServerManager::Instance().GameData.IsCloudConnectedText->Term(), "Server/Disconnected");
