@@ -134,7 +134,8 @@ void FlushFolder(const fs::path& folder) {
     if (descriptor < 0) throw FileError("flush", folder, errno);
     const int error = fsync(descriptor) == 0 ? 0 : errno;
     close(descriptor);
-    if (error) throw FileError("flush", folder, error);
+    // A file system that cannot flush a folder says so, and then there is nothing more to wait for.
+    if (error && error != EINVAL) throw FileError("flush", folder, error);
 }
 
 bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
