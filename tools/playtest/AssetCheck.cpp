@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/items/ItemBaseStatsSo.h"
 #include "game/core/GetManager.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/items/ItemManager.h"
 #include "game/progression/powerups/PowerupManager.h"
@@ -87,10 +88,20 @@ void CheckDrawings(Problems& problems) {
     }
 }
 
+/// Each on the track that the game plays it on, since an effect is decoded whole and music is streamed.
 void CheckSounds(Problems& problems) {
-    for (const AudioClip clip : Audio::MissingClips()) {
+    const std::vector<AudioClip> missing = Audio::MissingClips();
+    for (const AudioClip clip : missing) {
         problems.insert(fmt::format("audio/{}.recipe: there is no such sound", clip.Name()));
     }
+    const auto verify = [&](AudioClip clip, AudioTrack track) {
+        if (!Contains(missing, clip)) Try(problems, [&] { Audio::Verify(clip, track); });
+    };
+    const MyScript::SoundManager& sounds = MyScript::SoundManager::Instance();
+    for (const auto* musics : {&sounds.MusicSounds, &sounds.MenuSounds}) {
+        for (const MyScript::SoundManager::SoundStat& music : *musics) verify(music.Clip, AudioTrack::Music);
+    }
+    for (const auto& [type, sound] : sounds.SoundStats) verify(sound.Clip, sound.Track);
 }
 
 } // namespace

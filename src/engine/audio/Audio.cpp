@@ -31,6 +31,10 @@ std::vector<AudioClip> Audio::MissingClips() {
     return clips;
 }
 
+void Audio::Verify(AudioClip clip, AudioTrack track) {
+    Mixer::Verify(clip, track);
+}
+
 void Audio::Update() {
     if (_isDeviceWanted && std::exchange(_hasShownAFrame, true)) OpenDevice();
     if (_mixer) _mixer->StartWaitingMusic();

@@ -61,6 +61,11 @@ public:
     /// The clips named so far that have no file.
     static std::vector<AudioClip> MissingClips();
 
+    /// Opens the clip's file as it would be played on the track, with or without a device: music as a stream, and an
+    /// effect decoded whole. Throws `AssetError`, naming the file, for one that would not be heard: missing, not a
+    /// regular file, too large, not a sound that can be decoded, or an effect longer than one may be.
+    static void Verify(AudioClip clip, AudioTrack track);
+
 private:
     void Update() override;
     void OpenDevice();
