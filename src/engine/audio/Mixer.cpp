@@ -111,7 +111,8 @@ Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
         if (!stream) throw Undecodable(path);
         return Mix_MusicDuration(stream.get());
     }();
-    if (claimed < 0.0) throw AssetError(path, "it is not a sound whose length can be told");
+    // Some streams that were written as they were made give their length as 0.
+    if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
 
     Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);

@@ -192,15 +192,17 @@ std::ptrdiff_t CountLines(const std::string& pattern) {
 }
 
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
-/// is not told of again.
+/// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
+/// decoded, and one that gives none is refused too.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
     const std::string quiet = QuietMinute();
-    const std::tuple<AudioClip, AudioTrack, const std::string&, std::string> cases[] = {
+    const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
         {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
+        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it does not say how long it lasts"},
         {Theme, AudioTrack::Music, quiet, ""},
     };
     for (const auto& [clip, track, bytes, problem] : cases) {
