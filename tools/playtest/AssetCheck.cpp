@@ -94,14 +94,16 @@ void CheckSounds(Problems& problems) {
     for (const AudioClip clip : missing) {
         problems.insert(fmt::format("audio/{}.recipe: there is no such sound", clip.Name()));
     }
-    const auto verify = [&](AudioClip clip, AudioTrack track) {
-        if (!Contains(missing, clip)) Try(problems, [&] { Audio::Verify(clip, track); });
+    std::vector<Playback> played;
+    const auto add = [&](AudioClip clip, AudioTrack track) {
+        if (!Contains(missing, clip)) played.push_back({clip, track});
     };
     const MyScript::SoundManager& sounds = MyScript::SoundManager::Instance();
     for (const auto* musics : {&sounds.MusicSounds, &sounds.MenuSounds}) {
-        for (const MyScript::SoundManager::SoundStat& music : *musics) verify(music.Clip, AudioTrack::Music);
+        for (const MyScript::SoundManager::SoundStat& music : *musics) add(music.Clip, AudioTrack::Music);
     }
-    for (const auto& [type, sound] : sounds.SoundStats) verify(sound.Clip, sound.Track);
+    for (const auto& [type, sound] : sounds.SoundStats) add(sound.Clip, sound.Track);
+    for (std::string& refusal : Audio::Refusals(played)) problems.insert(std::move(refusal));
 }
 
 } // namespace

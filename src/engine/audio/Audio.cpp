@@ -31,8 +31,8 @@ std::vector<AudioClip> Audio::MissingClips() {
     return clips;
 }
 
-void Audio::Verify(AudioClip clip, AudioTrack track) {
-    Mixer::Verify(clip, track);
+std::vector<std::string> Audio::Refusals(std::span<const Playback> sounds) {
+    return Mixer::Refusals(sounds);
 }
 
 void Audio::Update() {

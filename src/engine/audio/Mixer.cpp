@@ -161,14 +161,22 @@ std::string Mixer::PathOf(AudioClip clip) {
     return Assets::FirstOf({compressed, samples}).value_or(std::move(samples));
 }
 
-void Mixer::Verify(AudioClip clip, AudioTrack track) {
+std::vector<std::string> Mixer::Refusals(std::span<const Playback> sounds) {
+    // Closing an output waits for its thread, so one serves them all.
     const DecodingOutput output;
-    const std::string path = PathOf(clip);
-    if (track == AudioTrack::Music) {
-        OpenStream(path);
-    } else {
-        DecodeEffect(path);
+    std::vector<std::string> refusals;
+    for (const Playback& sound : sounds) {
+        try {
+            if (sound.Track == AudioTrack::Music) {
+                OpenStream(PathOf(sound.Clip));
+            } else {
+                DecodeEffect(PathOf(sound.Clip));
+            }
+        } catch (const AssetError& error) {
+            refusals.emplace_back(error.what());
+        }
     }
+    return refusals;
 }
 
 Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SampleRate), _voices(EffectVoices + UIVoices) {

@@ -18,8 +18,8 @@ public:
     static std::unique_ptr<Mixer> Open(const Audio& audio);
     static std::string PathOf(AudioClip clip);
 
-    /// See `Audio::Verify`.
-    static void Verify(AudioClip clip, AudioTrack track);
+    /// See `Audio::Refusals`.
+    static std::vector<std::string> Refusals(std::span<const Playback> sounds);
 
     ~Mixer();
 
