@@ -215,12 +215,13 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         setenv("SDL_AUDIODRIVER", "dummy", true);
         const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
         const std::ptrdiff_t linesBefore = CountLines(line);
-        for (int time = 0; time < 2; ++time) {
+        // One that is refused is asked for twice. Music that plays would fade out if it were started again.
+        const bool isPlayed = problem.empty();
+        for (int time = 0; time < (isPlayed ? 1 : 2); ++time) {
             mixer->Play({clip, track, 1.0f, true});
             mixer->StartWaitingMusic();
         }
 
-        const bool isPlayed = problem.empty();
         EXPECT_EQ(CountLines(line) - linesBefore, isPlayed ? 0 : 1);
         if (track == AudioTrack::Music) {
             EXPECT_EQ(Mix_PlayingMusic(), isPlayed);
