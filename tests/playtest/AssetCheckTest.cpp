@@ -1,7 +1,9 @@
 #include <fstream>
 
+#include "engine/audio/UnfitSounds.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/UnfitFiles.h"
 #include "game/TestGame.h"
 #include "playtest/AssetCheck.h"
 
@@ -10,19 +12,32 @@ namespace {
 
 using testing::Contains;
 
-/// A copy of the assets without one term, in both languages alike, so that the translations still agree.
-class AssetsWithoutTerm {
+/// A copy of the assets, which the game reads in place of the installed ones while this lives.
+class AssetsCopy {
 public:
-    explicit AssetsWithoutTerm(std::string_view term) {
-        namespace fs = std::filesystem;
-        fs::copy(Engine::Assets::Locate("config/settings.json").parent_path().parent_path(), _copy.Path(),
-                 fs::copy_options::recursive);
-        for (const auto& file : fs::recursive_directory_iterator(_copy.Path() / "locale")) {
-            if (file.is_regular_file()) DropLines(file.path(), term);
-        }
+    AssetsCopy() {
+        std::filesystem::copy(Engine::Assets::Locate("config/settings.json").parent_path().parent_path(), _copy.Path(),
+                              std::filesystem::copy_options::recursive);
         Engine::Assets::SetRoot(_copy.Path());
     }
-    ~AssetsWithoutTerm() { Engine::Assets::SetRoot({}); }
+    ~AssetsCopy() { Engine::Assets::SetRoot({}); }
+    AssetsCopy(const AssetsCopy&) = delete;
+    AssetsCopy& operator=(const AssetsCopy&) = delete;
+
+    const std::filesystem::path& Path() const { return _copy.Path(); }
+
+private:
+    Engine::TemporaryFolder _copy;
+};
+
+/// A copy of the assets without one term, in both languages alike, so that the translations still agree.
+class AssetsWithoutTerm : public AssetsCopy {
+public:
+    explicit AssetsWithoutTerm(std::string_view term) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(Path() / "locale")) {
+            if (file.is_regular_file()) DropLines(file.path(), term);
+        }
+    }
 
 private:
     static void DropLines(const std::filesystem::path& file, std::string_view term) {
@@ -34,8 +49,6 @@ private:
         in.close();
         std::ofstream(file) << kept;
     }
-
-    Engine::TemporaryFolder _copy;
 };
 
 /// Texts that no widget of the first menu shows.
@@ -45,6 +58,45 @@ TEST(AssetCheck, NamesATermThatOnlyARunWouldShow) {
         MyScript::TestGame game;
         EXPECT_THAT(FindAssetProblems(), Contains(fmt::format("{}: there is no such term", term)));
     }
+}
+
+using MakeFile = std::function<void(const std::filesystem::path&)>;
+
+MakeFile Holding(std::string bytes) {
+    return [bytes = std::move(bytes)](const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+}
+
+using SoundCase = std::tuple<std::string_view, MakeFile, std::string>;
+
+SoundCase Unfit(std::string_view path, std::string_view kind) {
+    const Engine::UnfitFile& file = *std::ranges::find(Engine::UnfitFiles, kind, &Engine::UnfitFile::Kind);
+    return {path, file.Make, std::string(file.Problem)};
+}
+
+/// Each file takes the place of a built sound. The same long sound that an effect may not be is fine as music, which is
+/// streamed.
+TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
+    const std::string quiet = Engine::QuietMinute();
+    const SoundCase cases[] = {
+        Unfit("audio/MenuMusic.ogg", "a named pipe"),
+        Unfit("audio/Teleport.ogg", "a folder"),
+        Unfit("audio/CavesMusic.ogg", "endless zeros"),
+        Unfit("audio/ButtonClick.wav", "a sparse file of 8 TiB"),
+        {"audio/CoinPickup.ogg", Holding(Engine::RandomBytes(5000)), "it is not a sound that can be decoded.*"},
+        {"audio/LevelUp.ogg", Holding(quiet), "it lasts 60 seconds, and an effect may last 10 at most"},
+        {"audio/ForgeMusic.ogg", Holding(quiet), ""},
+    };
+    const AssetsCopy assets;
+    std::vector<testing::Matcher<const std::string&>> expected;
+    for (const auto& [path, make, problem] : cases) {
+        make(assets.Path() / path);
+        if (!problem.empty()) expected.push_back(testing::MatchesRegex(fmt::format("{}: {}", path, problem)));
+    }
+
+    MyScript::TestGame game;
+    EXPECT_THAT(FindAssetProblems(), testing::UnorderedElementsAreArray(expected));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/items/ItemBaseStatsSo.h"
 #include "game/core/GetManager.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/services/TutorialManager.h"
 #include "game/items/ItemManager.h"
 #include "game/progression/powerups/PowerupManager.h"
@@ -87,10 +88,22 @@ void CheckDrawings(Problems& problems) {
     }
 }
 
+/// Each on the track that the game plays it on, since an effect is decoded whole and music is streamed.
 void CheckSounds(Problems& problems) {
-    for (const AudioClip clip : Audio::MissingClips()) {
+    const std::vector<AudioClip> missing = Audio::MissingClips();
+    for (const AudioClip clip : missing) {
         problems.insert(fmt::format("audio/{}.recipe: there is no such sound", clip.Name()));
     }
+    std::vector<Playback> played;
+    const auto add = [&](AudioClip clip, AudioTrack track) {
+        if (!Contains(missing, clip)) played.push_back({clip, track});
+    };
+    const MyScript::SoundManager& sounds = MyScript::SoundManager::Instance();
+    for (const auto* musics : {&sounds.MusicSounds, &sounds.MenuSounds}) {
+        for (const MyScript::SoundManager::SoundStat& music : *musics) add(music.Clip, AudioTrack::Music);
+    }
+    for (const auto& [type, sound] : sounds.SoundStats) add(sound.Clip, sound.Track);
+    for (std::string& refusal : Audio::Refusals(played)) problems.insert(std::move(refusal));
 }
 
 } // namespace

@@ -31,6 +31,10 @@ std::vector<AudioClip> Audio::MissingClips() {
     return clips;
 }
 
+std::vector<std::string> Audio::Refusals(std::span<const Playback> sounds) {
+    return Mixer::Refusals(sounds);
+}
+
 void Audio::Update() {
     if (_isDeviceWanted && std::exchange(_hasShownAFrame, true)) OpenDevice();
     if (_mixer) _mixer->StartWaitingMusic();

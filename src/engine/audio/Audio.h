@@ -3,6 +3,8 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/base/Interned.h"
@@ -60,6 +62,12 @@ public:
 
     /// The clips named so far that have no file.
     static std::vector<AudioClip> MissingClips();
+
+    /// Opens each clip's file as it would be played on its track, with or without a device: music as a stream, and an
+    /// effect decoded whole. Gives a line for each that would not be heard, which names the file and says why: it is
+    /// missing, not a regular file, too large or not a sound that can be decoded, or it is an effect longer than one
+    /// may be.
+    static std::vector<std::string> Refusals(std::span<const Playback> sounds);
 
 private:
     void Update() override;

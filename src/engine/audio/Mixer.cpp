@@ -36,18 +36,101 @@ int RepeatsOf(const Playback& playback) {
     return playback.IsLooped ? -1 : 0;
 }
 
-/// What the loader makes of the clip's file. Null, after saying why, for a file that is missing or refused, or that
-/// the loader cannot read.
+/// An effect is held whole once it is decoded, so it may last no longer than this: four times the longest that the
+/// game ships (2.4 s), and short enough that every effect at this length would hold well under 100 MiB.
+constexpr int LongestEffectSeconds = 10;
+
+constexpr std::size_t BytesPerFrame = 2 * sizeof(float);
+
 template <class Loaded>
-Loaded* Load(AudioClip clip, Loaded* (*load)(SDL_RWops* file, int isClosed)) {
+using Owned = std::unique_ptr<Loaded, void (*)(Loaded*)>;
+
+bool OpenOutput() {
+    // Mixing in floats keeps a sum above full scale intact until the limiter sees it.
+    return Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
+}
+
+/// The decoders decode to the output's format, so they need an output. Where there is none, this opens one that is
+/// heard nowhere, for as long as it lives.
+class DecodingOutput {
+public:
+    DecodingOutput() {
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr)) return;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        _isOwn = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (_isOwn && OpenOutput()) return;
+        if (_isOwn) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(fmt::format("cannot open the sound decoders: {}", SDL_GetError()));
+    }
+    ~DecodingOutput() {
+        if (!_isOwn) return;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    DecodingOutput(const DecodingOutput&) = delete;
+    DecodingOutput& operator=(const DecodingOutput&) = delete;
+
+private:
+    bool _isOwn = false;
+};
+
+AssetError Undecodable(const std::string& path) {
+    const std::string why = SDL_GetError();
+    return {path, why.empty() ? "it is not a sound that can be decoded"
+                              : fmt::format("it is not a sound that can be decoded ({})", why)};
+}
+
+AssetError TooLong(const std::string& path, double seconds) {
+    return {path, fmt::format("it lasts {} seconds, and an effect may last {} at most", std::ceil(seconds),
+                              LongestEffectSeconds)};
+}
+
+/// Throws `AssetError` for a file that is missing or refused.
+Owned<SDL_RWops> OpenFile(const std::string& path) {
+    SDL_RWops* file = OpenAsset(path);
+    if (!file) throw AssetError(path, SDL_GetError());
+    return {file, [](SDL_RWops* open) { SDL_RWclose(open); }};
+}
+
+/// Music is read a piece at a time as it plays.
+Owned<Mix_Music> OpenStream(const std::string& path) {
+    Owned<SDL_RWops> file = OpenFile(path);
+    // The music closes the file, and so does a failure to open it.
+    Owned<Mix_Music> music(Mix_LoadMUS_RW(file.release(), 1), Mix_FreeMusic);
+    if (!music) throw Undecodable(path);
+    return music;
+}
+
+/// An effect is decoded whole, so it is first opened as a stream, which tells its length without decoding it. A file
+/// that holds more than it claims is decoded whole all the same, and only then refused.
+Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
+    const Owned<SDL_RWops> file = OpenFile(path);
+    const double claimed = [&] {
+        const Owned<Mix_Music> stream(Mix_LoadMUS_RW(file.get(), 0), Mix_FreeMusic);
+        if (!stream) throw Undecodable(path);
+        return Mix_MusicDuration(stream.get());
+    }();
+    // Some streams that were written as they were made give their length as 0.
+    if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
+    if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
+
+    Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);
+    if (SDL_RWseek(file.get(), 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file.get(), 0));
+    if (!samples) throw Undecodable(path);
+    const double seconds = static_cast<double>(samples->alen) / BytesPerFrame / SampleRate;
+    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
+    return samples;
+}
+
+/// What the clip's file gives, or null after telling the player why it gives nothing.
+template <class Loaded>
+Loaded* LoadOrTell(AudioClip clip, Owned<Loaded> (*load)(const std::string& path)) {
     const std::string path = Mixer::PathOf(clip);
     try {
-        SDL_RWops* file = OpenAsset(path);
-        Loaded* loaded = file ? load(file, 1) : nullptr;
-        if (!loaded) Log::Error("{} cannot be played: {}", path, SDL_GetError());
-        return loaded;
+        return load(path).release();
     } catch (const AssetError& error) {
-        Log::Error("{} cannot be played: {}", path, error.Reason());
+        Log::Alert(fmt::format("{} cannot be played: {}", path, error.Reason()));
         return nullptr;
     }
 }
@@ -60,14 +143,12 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 
 struct Mixer::Stream {
     Playback Sound;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> File{Load(Sound.Clip, Mix_LoadMUS_RW), Mix_FreeMusic};
+    Owned<Mix_Music> File;
 };
 
 std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // Mixing in floats keeps a sum above full scale intact until the limiter sees it.
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
-            return std::unique_ptr<Mixer>(new Mixer(audio));
+        if (OpenOutput()) return std::unique_ptr<Mixer>(new Mixer(audio));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Warning("Playing without sound: {}", SDL_GetError());
@@ -78,6 +159,24 @@ std::string Mixer::PathOf(AudioClip clip) {
     const std::string compressed = fmt::format("audio/{}.ogg", clip.Name());
     std::string samples = fmt::format("audio/{}.wav", clip.Name());
     return Assets::FirstOf({compressed, samples}).value_or(std::move(samples));
+}
+
+std::vector<std::string> Mixer::Refusals(std::span<const Playback> sounds) {
+    // Closing an output waits for its thread, so one serves them all.
+    const DecodingOutput output;
+    std::vector<std::string> refusals;
+    for (const Playback& sound : sounds) {
+        try {
+            if (sound.Track == AudioTrack::Music) {
+                OpenStream(PathOf(sound.Clip));
+            } else {
+                DecodeEffect(PathOf(sound.Clip));
+            }
+        } catch (const AssetError& error) {
+            refusals.emplace_back(error.what());
+        }
+    }
+    return refusals;
 }
 
 Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SampleRate), _voices(EffectVoices + UIVoices) {
@@ -126,7 +225,10 @@ void Mixer::RefreshVolumes() {
 
 void Mixer::StartWaitingMusic() {
     if (!_waitingMusic || Mix_PlayingMusic()) return;
-    _stream = std::make_unique<Stream>(Stream{*_waitingMusic});
+    const AudioClip clip = _waitingMusic->Clip;
+    Mix_Music* music = _refusedMusic.contains(clip.Index()) ? nullptr : LoadOrTell(clip, OpenStream);
+    if (!music) _refusedMusic.insert(clip.Index());
+    _stream = std::make_unique<Stream>(Stream{*_waitingMusic, {music, Mix_FreeMusic}});
     _waitingMusic.reset();
     if (!_stream->File) return;
     Mix_VolumeMusic(LevelOf(_stream->Sound));
@@ -154,7 +256,7 @@ void Mixer::PlayEffect(const Playback& playback) {
 Mix_Chunk* Mixer::SamplesOf(AudioClip clip) {
     const auto [entry, isNew] = _samples.try_emplace(clip.Index(), nullptr, Mix_FreeChunk);
     Samples& samples = entry->second;
-    if (isNew) samples.reset(Load(clip, Mix_LoadWAV_RW));
+    if (isNew) samples.reset(LoadOrTell(clip, DecodeEffect));
     return samples.get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
@@ -9,12 +10,16 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-/// The open sound device behind `Audio`. An effect is read when it is first played; music is streamed.
+/// The open sound device behind `Audio`. An effect is read when it is first played; music is streamed. Each clip that
+/// cannot be played is told of once, whatever the build.
 class Mixer {
 public:
     /// Null when there is no device.
     static std::unique_ptr<Mixer> Open(const Audio& audio);
     static std::string PathOf(AudioClip clip);
+
+    /// See `Audio::Refusals`.
+    static std::vector<std::string> Refusals(std::span<const Playback> sounds);
 
     ~Mixer();
 
@@ -47,6 +52,7 @@ private:
     Limiter _limiter;
     std::vector<Voice> _voices;
     std::unordered_map<std::size_t, Samples> _samples;
+    std::unordered_set<std::size_t> _refusedMusic;
     std::unique_ptr<Stream> _stream;
     std::optional<Playback> _waitingMusic;
 };

@@ -1,5 +1,6 @@
 #include "engine/storage/UserFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -72,8 +73,9 @@ std::string ReadAtMost(int descriptor, const fs::path& file, std::uintmax_t limi
     struct stat status {};
     if (fstat(descriptor, &status) != 0) throw FileError("read", file, errno);
 
+    // The file may have grown since it was opened.
     std::string text;
-    text.reserve(static_cast<std::size_t>(status.st_size));
+    text.reserve(static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), limit)));
     std::array<char, 4096> block;
     for (;;) {
         const ssize_t size = read(descriptor, block.data(), block.size());

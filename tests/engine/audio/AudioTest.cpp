@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/UnfitSounds.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -182,6 +183,52 @@ TEST(Mixer, SaysWhyItPlaysNoSoundOfTheAssetsFolderThatIsTooLargeOrNotAFileAndPla
         }
     }
     Log::SetEnabled(false);
+}
+
+std::ptrdiff_t CountLines(const std::string& pattern) {
+    return std::ranges::count_if(Log::Recent(), [&](const Log::Line& line) {
+        return testing::Matches(testing::MatchesRegex(pattern))(line.Text);
+    });
+}
+
+/// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
+/// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
+/// decoded, and one that gives none is refused too.
+TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
+    Log::SetEnabled(false);
+    const std::string noise = RandomBytes(5000);
+    const std::string quiet = QuietMinute();
+    const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
+        {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
+        {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
+        {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
+        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it does not say how long it lasts"},
+        {Theme, AudioTrack::Music, quiet, ""},
+    };
+    for (const auto& [clip, track, bytes, problem] : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}: {}", clip.Name(), track, problem));
+        const std::string path = fmt::format("audio/{}.ogg", clip.Name());
+        const std::string line = fmt::format("{} cannot be played: {}", path, problem);
+        const AssetsFolder folder;
+        folder.Write(path, bytes);
+        TestScene scene;
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
+        const std::ptrdiff_t linesBefore = CountLines(line);
+        // One that is refused is asked for twice. Music that plays would fade out if it were started again.
+        const bool isPlayed = problem.empty();
+        for (int time = 0; time < (isPlayed ? 1 : 2); ++time) {
+            mixer->Play({clip, track, 1.0f, true});
+            mixer->StartWaitingMusic();
+        }
+
+        EXPECT_EQ(CountLines(line) - linesBefore, isPlayed ? 0 : 1);
+        if (track == AudioTrack::Music) {
+            EXPECT_EQ(Mix_PlayingMusic(), isPlayed);
+        } else {
+            EXPECT_EQ(mixer->VoicesOf(clip).size(), isPlayed ? 1u : 0u);
+        }
+    }
 }
 
 TEST(Limiter, HoldsALoudBurstUnderTheCeilingAndThenLetsGo) {

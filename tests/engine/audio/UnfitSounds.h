@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "synth/Vorbis.h"
+
+namespace Engine {
+
+/// Bytes that no decoder takes, the same in every run.
+inline std::string RandomBytes(std::size_t count) {
+    std::mt19937 random(7);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// A few kilobytes of Ogg Vorbis that decode to a minute of silence: fine as music, and far too long for an effect.
+inline std::string QuietMinute() {
+    return Synth::ToVorbis(Synth::Sound(std::size_t{60} * Synth::SampleRate), 6.0f, false);
+}
+
+namespace Flac {
+
+/// Over the bytes so far, most significant bit first, with no initial value and no final one.
+template <class Sum>
+Sum Check(std::string_view bytes, Sum polynomial) {
+    constexpr int Bits = 8 * sizeof(Sum);
+    Sum sum = 0;
+    for (const char byte : bytes) {
+        sum ^= static_cast<Sum>(static_cast<Sum>(static_cast<std::uint8_t>(byte)) << (Bits - 8));
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool isHigh = (sum >> (Bits - 1)) & 1;
+            sum = static_cast<Sum>(sum << 1);
+            if (isHigh) sum ^= polynomial;
+        }
+    }
+    return sum;
+}
+
+} // namespace Flac
+
+/// A minute of silence as stereo 16-bit FLAC at 44.1 kHz that gives its length as 0, as a stream that was written as it
+/// was made does, in frames of 4096 samples that each say every sample is 0.
+inline std::string QuietMinuteOfUntoldLength() {
+    constexpr int FrameSamples = 4096;
+    // A block that is the last of the metadata, of 34 bytes: the sizes of blocks and frames, then 44100 Hz, two
+    // channels and 16 bits in 20, 3 and 5 bits, and 36 bits of length, all 0. No signature follows.
+    std::string bytes = "fLaC";
+    bytes +=
+        std::string("\x80\x00\x00\x22\x10\x00\x10\x00\x00\x00\x00\x00\x00\x00\x0a\xc4\x42\xf0\x00\x00\x00\x00", 22);
+    bytes += std::string(16, '\0');
+    for (int frame = 0; frame < 60 * Synth::SampleRate / FrameSamples; ++frame) {
+        // Each frame's number is coded as in UTF-8; this many need at most two bytes.
+        std::string header = "\xff\xf8\x79\x18";
+        if (frame < 0x80) {
+            header += static_cast<char>(frame);
+        } else {
+            header += static_cast<char>(0xc0 | (frame >> 6));
+            header += static_cast<char>(0x80 | (frame & 0x3f));
+        }
+        header += std::string("\x0f\xff", 2);
+        header += static_cast<char>(Flac::Check<std::uint8_t>(header, 0x07));
+        // For each channel, a constant of 0.
+        std::string whole = header + std::string(6, '\0');
+        const std::uint16_t sum = Flac::Check<std::uint16_t>(whole, 0x8005);
+        whole += static_cast<char>(sum >> 8);
+        whole += static_cast<char>(sum & 0xff);
+        bytes += whole;
+    }
+    return bytes;
+}
+
+} // namespace Engine
