@@ -5,6 +5,7 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/UnfitFiles.h"
 #include "game/TestGame.h"
+#include "game/core/save/HeapPeak.h"
 #include "playtest/AssetCheck.h"
 
 namespace Playtest {
@@ -86,6 +87,8 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
         Unfit("audio/ButtonClick.wav", "a sparse file of 8 TiB"),
         {"audio/CoinPickup.ogg", Holding(Engine::RandomBytes(5000)), "it is not a sound that can be decoded.*"},
         {"audio/LevelUp.ogg", Holding(quiet), "it lasts 60 seconds, and an effect may last 10 at most"},
+        {"audio/OpenChest.ogg", Holding(Engine::QuietMinuteClaimingASecond()),
+         "it lasts longer than the 10 seconds that an effect may last at most"},
         {"audio/ForgeMusic.ogg", Holding(quiet), ""},
     };
     const AssetsCopy assets;
@@ -96,7 +99,13 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
     }
 
     MyScript::TestGame game;
-    EXPECT_THAT(FindAssetProblems(), testing::UnorderedElementsAreArray(expected));
+    std::vector<std::string> problems;
+    const std::optional<std::size_t> peak = MyScript::HeapPeakDuring([&] { problems = FindAssetProblems(); });
+    EXPECT_THAT(problems, testing::UnorderedElementsAreArray(expected));
+    // A minute of an effect alone would take 20 MiB.
+    if (peak) {
+        EXPECT_LT(*peak, 12u << 20);
+    }
 }
 
 } // namespace

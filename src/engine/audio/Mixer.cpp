@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -39,8 +40,6 @@ int RepeatsOf(const Playback& playback) {
 /// An effect is held whole once it is decoded, so it may last no longer than this: four times the longest that the
 /// game ships (2.4 s), and short enough that every effect at this length would hold well under 100 MiB.
 constexpr int LongestEffectSeconds = 10;
-
-constexpr std::size_t BytesPerFrame = 2 * sizeof(float);
 
 template <class Loaded>
 using Owned = std::unique_ptr<Loaded, void (*)(Loaded*)>;
@@ -102,25 +101,120 @@ Owned<Mix_Music> OpenStream(const std::string& path) {
     return music;
 }
 
-/// An effect is decoded whole, so it is first opened as a stream, which tells its length without decoding it. A file
-/// that holds more than it claims is decoded whole all the same, and only then refused.
-Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
-    const Owned<SDL_RWops> file = OpenFile(path);
+AssetError NotAnEffect(const std::string& path) {
+    return {path, "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"};
+}
+
+/// Whether the file begins with these bytes, at this place.
+bool Begins(SDL_RWops* file, std::string_view bytes, Sint64 place = 0) {
+    std::string read(bytes.size(), '\0');
+    const bool isRead =
+        SDL_RWseek(file, place, RW_SEEK_SET) == place && SDL_RWread(file, read.data(), 1, read.size()) == read.size();
+    return isRead && read == bytes;
+}
+
+/// Its length is that of the samples in it, which is all that the decoder reads.
+bool IsWave(SDL_RWops* file) {
+    return (Begins(file, "RIFF") && Begins(file, "WAVE", 8)) ||
+           (Begins(file, "FORM") && (Begins(file, "AIFF", 8) || Begins(file, "AIFC", 8)));
+}
+
+/// A wave that says how long it is, which is refused if it is too long before it is decoded.
+Owned<Mix_Chunk> DecodeWave(SDL_RWops* file, const std::string& path) {
     const double claimed = [&] {
-        const Owned<Mix_Music> stream(Mix_LoadMUS_RW(file.get(), 0), Mix_FreeMusic);
+        SDL_RWseek(file, 0, RW_SEEK_SET);
+        const Owned<Mix_Music> stream(Mix_LoadMUS_RW(file, 0), Mix_FreeMusic);
         if (!stream) throw Undecodable(path);
         return Mix_MusicDuration(stream.get());
     }();
-    // Some streams that were written as they were made give their length as 0.
     if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
 
     Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);
-    if (SDL_RWseek(file.get(), 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file.get(), 0));
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file, 0));
     if (!samples) throw Undecodable(path);
-    const double seconds = static_cast<double>(samples->alen) / BytesPerFrame / SampleRate;
-    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
     return samples;
+}
+
+namespace Vorbis {
+
+std::size_t Read(void* buffer, std::size_t size, std::size_t count, void* file) {
+    return SDL_RWread(static_cast<SDL_RWops*>(file), buffer, size, count);
+}
+
+int Seek(void* file, ogg_int64_t offset, int whence) {
+    return SDL_RWseek(static_cast<SDL_RWops*>(file), offset, whence) < 0 ? -1 : 0;
+}
+
+long Tell(void* file) {
+    return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(file)));
+}
+
+} // namespace Vorbis
+
+/// A file's pages may claim any length, so it is decoded a piece at a time, and refused as soon as it has lasted longer
+/// than an effect may, whatever it claims.
+Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    OggVorbis_File vorbis{};
+    if (ov_open_callbacks(file, &vorbis, nullptr, 0, {Vorbis::Read, Vorbis::Seek, nullptr, Vorbis::Tell}) != 0)
+        throw NotAnEffect(path);
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&vorbis, ov_clear);
+    const double claimed = ov_time_total(&vorbis, -1);
+    if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
+
+    const vorbis_info& format = *ov_info(&vorbis, -1);
+    const Owned<SDL_AudioStream> converted(
+        SDL_NewAudioStream(AUDIO_F32SYS, format.channels, static_cast<int>(format.rate), AUDIO_F32SYS, 2, SampleRate),
+        SDL_FreeAudioStream);
+    if (!converted) throw Undecodable(path);
+
+    const long longest = LongestEffectSeconds * format.rate;
+    std::vector<float> interleaved;
+    int section = 0;
+    for (long frames = 0;;) {
+        float** channels = nullptr;
+        const long count = ov_read_float(&vorbis, &channels, 4096, &section);
+        if (count == 0) break;
+        // A gap in the pages is passed over, as a player would hear it.
+        if (count == OV_HOLE) continue;
+        const vorbis_info& part = *ov_info(&vorbis, section);
+        if (count < 0 || part.channels != format.channels || part.rate != format.rate) throw Undecodable(path);
+        frames += count;
+        if (frames > longest)
+            throw AssetError(path, fmt::format("it lasts longer than the {} seconds that an effect may last at most",
+                                               LongestEffectSeconds));
+
+        interleaved.resize(static_cast<std::size_t>(count * format.channels));
+        for (long frame = 0; frame < count; ++frame) {
+            for (int channel = 0; channel < format.channels; ++channel)
+                interleaved[static_cast<std::size_t>(frame * format.channels + channel)] = channels[channel][frame];
+        }
+        if (SDL_AudioStreamPut(converted.get(), interleaved.data(),
+                               static_cast<int>(interleaved.size() * sizeof(float))) != 0)
+            throw Undecodable(path);
+    }
+    SDL_AudioStreamFlush(converted.get());
+
+    // The chunk frees what it was given.
+    const int size = SDL_AudioStreamAvailable(converted.get());
+    auto* bytes = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(size, 1))));
+    Owned<Mix_Chunk> samples(bytes ? Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(size)) : nullptr, Mix_FreeChunk);
+    if (!samples) {
+        SDL_free(bytes);
+        throw Undecodable(path);
+    }
+    samples->allocated = 1;
+    if (SDL_AudioStreamGet(converted.get(), bytes, size) != size) throw Undecodable(path);
+    return samples;
+}
+
+/// An effect is decoded whole, so it is one whose length can be known, or held to, before it takes its room.
+Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
+    const Owned<SDL_RWops> file = OpenFile(path);
+    if (IsWave(file.get())) return DecodeWave(file.get(), path);
+    if (Begins(file.get(), "OggS")) return DecodeVorbis(file.get(), path);
+    throw NotAnEffect(path);
 }
 
 /// What the clip's file gives, or null after telling the player why it gives nothing.

@@ -202,8 +202,12 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
         {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
-        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it does not say how long it lasts"},
+        {Click, AudioTrack::UI, QuietMinuteClaimingASecond(),
+         "it lasts longer than the 10 seconds that an effect may last at most"},
+        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(),
+         "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"},
         {Theme, AudioTrack::Music, quiet, ""},
+        {Coin, AudioTrack::Effects, Synth::ToVorbis(Synth::Sound(2 * Synth::SampleRate), 6.0f, false), ""},
     };
     for (const auto& [clip, track, bytes, problem] : cases) {
         SCOPED_TRACE(fmt::format("{} on {}: {}", clip.Name(), track, problem));

@@ -21,11 +21,9 @@ inline std::string QuietMinute() {
     return Synth::ToVorbis(Synth::Sound(std::size_t{60} * Synth::SampleRate), 6.0f, false);
 }
 
-namespace Flac {
-
-/// Over the bytes so far, most significant bit first, with no initial value and no final one.
+/// A cyclic check over the bytes, most significant bit first, with no initial value and no final one.
 template <class Sum>
-Sum Check(std::string_view bytes, Sum polynomial) {
+Sum Checksum(std::string_view bytes, Sum polynomial) {
     constexpr int Bits = 8 * sizeof(Sum);
     Sum sum = 0;
     for (const char byte : bytes) {
@@ -39,7 +37,24 @@ Sum Check(std::string_view bytes, Sum polynomial) {
     return sum;
 }
 
-} // namespace Flac
+/// The quiet minute, with its last page saying that the sound ends after a second. A decoder that believes it holds
+/// a second, and gets a minute.
+inline std::string QuietMinuteClaimingASecond() {
+    std::string bytes = QuietMinute();
+    const std::size_t last = bytes.rfind("OggS");
+    const auto segments = static_cast<std::uint8_t>(bytes[last + 26]);
+    std::size_t size = 27 + segments;
+    for (std::size_t segment = 0; segment < segments; ++segment)
+        size += static_cast<std::uint8_t>(bytes[last + 27 + segment]);
+    // The position of the last sample, then the check, each least significant byte first.
+    const auto write = [&](std::size_t at, std::uint64_t value, int count) {
+        for (int byte = 0; byte < count; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+    };
+    write(last + 6, Synth::SampleRate, 8);
+    write(last + 22, 0, 4);
+    write(last + 22, Checksum<std::uint32_t>(std::string_view(bytes).substr(last, size), 0x04c11db7), 4);
+    return bytes;
+}
 
 /// A minute of silence as stereo 16-bit FLAC at 44.1 kHz that gives its length as 0, as a stream that was written as it
 /// was made does, in frames of 4096 samples that each say every sample is 0.
@@ -61,10 +76,10 @@ inline std::string QuietMinuteOfUntoldLength() {
             header += static_cast<char>(0x80 | (frame & 0x3f));
         }
         header += std::string("\x0f\xff", 2);
-        header += static_cast<char>(Flac::Check<std::uint8_t>(header, 0x07));
+        header += static_cast<char>(Checksum<std::uint8_t>(header, 0x07));
         // For each channel, a constant of 0.
         std::string whole = header + std::string(6, '\0');
-        const std::uint16_t sum = Flac::Check<std::uint16_t>(whole, 0x8005);
+        const std::uint16_t sum = Checksum<std::uint16_t>(whole, 0x8005);
         whole += static_cast<char>(sum >> 8);
         whole += static_cast<char>(sum & 0xff);
         bytes += whole;
