@@ -96,6 +96,7 @@ private:
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
     void DeleteLeftovers();
+    void Drop(const std::string& name);
 
     void FinishReplacement();
     void ReplaceInTurn(const SaveSnapshot& texts);
@@ -107,7 +108,6 @@ private:
     std::optional<std::vector<std::string>> ReadJournal(std::string_view journal);
     std::vector<std::string> UnfinishedNames() const;
     void RequireFinished(const std::string& name) const;
-    void Drop(const std::string& name);
 
     /// Calls `action`, and counts a `FileError` that it throws as a failure of the file before passing it on.
     template <class Action>
