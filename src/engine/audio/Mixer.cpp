@@ -85,6 +85,10 @@ AssetError TooLong(const std::string& path, double seconds) {
                               LongestEffectSeconds)};
 }
 
+AssetError NotAnEffect(const std::string& path) {
+    return {path, "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"};
+}
+
 /// Throws `AssetError` for a file that is missing or refused.
 Owned<SDL_RWops> OpenFile(const std::string& path) {
     SDL_RWops* file = OpenAsset(path);
@@ -99,10 +103,6 @@ Owned<Mix_Music> OpenStream(const std::string& path) {
     Owned<Mix_Music> music(Mix_LoadMUS_RW(file.release(), 1), Mix_FreeMusic);
     if (!music) throw Undecodable(path);
     return music;
-}
-
-AssetError NotAnEffect(const std::string& path) {
-    return {path, "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"};
 }
 
 /// Whether the file begins with these bytes, at this place.
