@@ -281,8 +281,8 @@ bool SaveFiles::PutBack(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         try {
             PutBackOld(name);
-            _unfinished.Erase(name);
-            Recover(name);
+            // Any other failure of the file still stands.
+            if (_unfinished.Erase(name)) Recover(name);
         } catch (const Engine::FileError& error) {
             isWhole = false;
             if (!_unfinished.Contains(name)) Engine::Log::Alert(fmt::format("{}, which is tried again", error.what()));
