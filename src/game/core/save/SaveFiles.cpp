@@ -1,10 +1,5 @@
 #include "game/core/save/SaveFiles.h"
 
-#include <list>
-#include <ranges>
-
-#include <unistd.h>
-
 #include "engine/base/Log.h"
 #include "engine/storage/UserFile.h"
 #include "game/core/save/SaveValues.h"
@@ -13,40 +8,9 @@ namespace MyScript {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A replacement of all files names them in the first journal before it changes any, and gives the journal the second
-// name once every file is replaced. Which of the two a start finds tells it to undo or to finish what it holds.
-constexpr std::string_view UnfinishedJournal = "Unfinished Download";
-constexpr std::string_view FinishedJournal = "Finished Download";
-constexpr std::uintmax_t LargestJournalBytes = 64 * 1024;
-
-// Beside each file that the replacement has reached: the file as it was, or a mark that there was none.
-constexpr std::string_view OldSuffix = ".old";
-constexpr std::string_view AddedSuffix = ".added";
-
-/// A name that stays in the folder and takes one line of a journal.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\n") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    return file.string() + std::string(suffix);
-}
-
-/// True if there was such a file.
-bool RemoveIfPresent(const fs::path& file) {
-    if (unlink(file.c_str()) == 0) return true;
-    if (errno != ENOENT) throw Engine::FileError("remove", file, errno);
-    return false;
-}
-
-} // namespace
-
 SaveFiles::SaveFiles(fs::path folder, std::function<Clock::time_point()> now)
-    : _folder(std::move(folder)), _now(std::move(now)) {
-    FinishReplacement();
+    : _folder(folder), _journal(std::move(folder)), _now(std::move(now)) {
+    EndEarlierReplacement();
 }
 
 SaveFiles::~SaveFiles() {
@@ -65,7 +29,7 @@ auto SaveFiles::Attempt(const std::string& name, SaveFailureKind kind, const Act
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) {
     if (const std::string* text = _held.Find(name)) return *text;
-    Attempt(name, SaveFailureKind::Moving, [&] { RequireFinished(name); });
+    Attempt(name, SaveFailureKind::Moving, [&] { RequirePutBack(name); });
     std::optional<std::string> text = Attempt(name, SaveFailureKind::Reading, [&] { return Peek(name); });
     // Its record can be saved over it again.
     Drop(name);
@@ -74,7 +38,7 @@ std::optional<std::string> SaveFiles::Read(const std::string& name) {
 
 std::optional<std::string> SaveFiles::Peek(const std::string& name) {
     if (const std::string* text = _held.Find(name)) return *text;
-    RequireFinished(name);
+    RequirePutBack(name);
     try {
         return Engine::ReadFile(_folder / name, LargestRecordBytes);
     } catch (const Engine::UnfitFileError& error) {
@@ -98,7 +62,7 @@ void SaveFiles::CommitAll() {
 
 void SaveFiles::WriteHeld(bool holdsRecent) {
     const Clock::time_point now = _now();
-    if (!_unfinished.empty() && (!holdsRecent || now - _lastPutBack >= HoldInterval)) PutBack(UnfinishedNames());
+    if (!holdsRecent || now - _lastRetry >= HoldInterval) GoOnWithEarlierReplacement();
     const auto isDue = [&](const std::string& name) {
         const State* state = _states.Find(name);
         return !holdsRecent || !state || now - state->Written >= HoldInterval;
@@ -148,7 +112,7 @@ bool SaveFiles::IsFailingToWrite(const std::string& name) const {
 bool SaveFiles::TryStore(const std::string& name, const std::string& text, Clock::time_point now) {
     try {
         // Its old text has to come back first, or a start would put that back over this.
-        Attempt(name, SaveFailureKind::Moving, [&] { RequireFinished(name); });
+        Attempt(name, SaveFailureKind::Moving, [&] { RequirePutBack(name); });
     } catch (const Engine::FileError&) {
         return false;
     }
@@ -214,137 +178,41 @@ bool SaveFiles::Move(const std::string& from, const std::string& to) {
 
 SaveFiles::Replacement SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
     // What an earlier replacement left would be taken for this one's.
-    if (const auto unfinished = ReadJournal(UnfinishedJournal); unfinished && !PutBack(*unfinished))
-        return Replacement::BeingUndone;
+    if (!_undone) {
+        if (std::optional<std::vector<std::string>> names = _journal.ReadUnlanded(); names && !BeginUndo(*names))
+            return Replacement::EarlierBeingUndone;
+    } else if (!Undo(NotPutBackNames())) {
+        return Replacement::EarlierBeingUndone;
+    }
+    _journal.ForgetLanded();
+    _isLandedKept = false;
 
     std::vector<std::string> names;
-    for (const auto& [name, text] : texts) {
-        if (!IsPlainName(name)) throw Engine::FileError("replace", _folder / name, EINVAL);
-        names.push_back(name);
-    }
-    ForgetFinished();
-    ForgetOld(names);
-    std::string journal;
-    for (const std::string& name : names) journal += name + '\n';
-    Engine::WriteNewFile(_folder / UnfinishedJournal, journal);
-
+    for (const auto& [name, text] : texts) names.push_back(name);
+    _journal.Begin(names);
     try {
-        ReplaceInTurn(texts);
+        _journal.Land(texts);
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("the files are put back as they were: {}", error.what());
-        if (PutBack(names)) throw;
+        BeginUndo(names);
+        if (_notPutBack.empty()) throw;
         return Replacement::BeingUndone;
     }
 
+    // It has landed, whatever fails from here on.
     for (const std::string& name : names) Drop(name);
-    try {
-        ForgetFinished();
-    } catch (const Engine::FileError& error) {
-        // The next start tries again.
-        Engine::Log::Error("{}", error.what());
-    }
+    ForgetLanded();
     DeleteLeftovers();
     return Replacement::Done;
 }
 
-/// Up to the renaming of the journal, a start puts back what this has changed.
-void SaveFiles::ReplaceInTurn(const SaveSnapshot& texts) {
-    std::list<Engine::StagedFile> staged;
-    for (const auto& [name, text] : texts) staged.emplace_back(_folder / name, text);
-    // The journal and the staged files are kept by the storage before any file is replaced, and the replacements
-    // before the journal says that they are all made.
-    Engine::FlushFolder(_folder);
-    for (const auto& [name, text] : texts) {
-        SetOldAside(name);
-        staged.front().Commit();
-        staged.pop_front();
-    }
-    Engine::FlushFolder(_folder);
-    if (std::rename((_folder / UnfinishedJournal).c_str(), (_folder / FinishedJournal).c_str()) != 0)
-        throw Engine::FileError("replace", _folder / UnfinishedJournal, errno);
-    Engine::FlushFolder(_folder);
-}
-
-void SaveFiles::SetOldAside(const std::string& name) {
-    const fs::path file = _folder / name;
-    if (std::rename(file.c_str(), WithSuffix(file, OldSuffix).c_str()) == 0) return;
-    if (errno != ENOENT) throw Engine::FileError("set aside", file, errno);
-    Engine::WriteNewFile(WithSuffix(file, AddedSuffix), {}, Engine::Flush::No);
-}
-
-/// Undoes the journal's replacement for these files, as far as it went. True when each of them is as it was. The
-/// journal goes once nothing is left of the replacement, and until then every start tries again.
-bool SaveFiles::PutBack(const std::vector<std::string>& names) {
-    _lastPutBack = _now();
-    bool isWhole = true;
-    bool isClean = true;
-    for (const std::string& name : names) {
-        try {
-            PutBackOld(name);
-            // Any other failure of the file still stands.
-            if (_unfinished.Erase(name)) Recover(name);
-        } catch (const Engine::FileError& error) {
-            isWhole = false;
-            if (!_unfinished.Contains(name)) Engine::Log::Alert(fmt::format("{}, which is tried again", error.what()));
-            _unfinished[name] = error.ErrorNumber();
-            Fail(name, {error, SaveFailureKind::Moving});
-        }
-        try {
-            RemoveIfPresent(WithSuffix(_folder / name, ".tmp"));
-        } catch (const Engine::FileError& error) {
-            Engine::Log::Error("{}", error.what());
-            isClean = false;
-        }
-    }
-    if (isWhole && isClean) {
-        std::error_code ignored;
-        fs::remove(_folder / UnfinishedJournal, ignored);
-    }
-    return isWhole;
-}
-
-/// Nothing else changes the file meanwhile, so this can be repeated after it failed at any step.
-void SaveFiles::PutBackOld(const std::string& name) {
-    const fs::path file = _folder / name;
-    const fs::path old = WithSuffix(file, OldSuffix);
-    const fs::path added = WithSuffix(file, AddedSuffix);
-    if (std::rename(old.c_str(), file.c_str()) == 0) return;
-    if (errno != ENOENT) throw Engine::FileError("put back", file, errno);
-
-    std::error_code error;
-    if (!fs::exists(added, error)) {
-        if (error) throw Engine::FileError("put back", file, error.value());
-        return;
-    }
-    RemoveIfPresent(file);
-    RemoveIfPresent(added);
-}
-
-void SaveFiles::ForgetOld(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        RemoveIfPresent(WithSuffix(_folder / name, OldSuffix));
-        RemoveIfPresent(WithSuffix(_folder / name, AddedSuffix));
-    }
-}
-
-/// A replacement that was made: what it set aside goes, then its journal.
-void SaveFiles::ForgetFinished() {
-    if (const std::optional<std::vector<std::string>> names = ReadJournal(FinishedJournal)) {
-        ForgetOld(*names);
-        RemoveIfPresent(_folder / FinishedJournal);
-    }
-}
-
-void SaveFiles::FinishReplacement() {
+/// Finishes what a replacement that the game did not live to end left to do.
+void SaveFiles::EndEarlierReplacement() {
+    ForgetLanded();
     try {
-        ForgetFinished();
-    } catch (const Engine::FileError& error) {
-        Engine::Log::Error("{}", error.what());
-    }
-    try {
-        if (const std::optional<std::vector<std::string>> names = ReadJournal(UnfinishedJournal)) {
+        if (std::optional<std::vector<std::string>> names = _journal.ReadUnlanded()) {
             Engine::Log::Alert("a download that did not finish is undone");
-            PutBack(*names);
+            BeginUndo(std::move(*names));
         }
     } catch (const Engine::FileError& error) {
         // Nothing can be put back without it, and no download is taken while it is there.
@@ -352,28 +220,70 @@ void SaveFiles::FinishReplacement() {
     }
 }
 
-/// Absent if there is no journal. Throws `FileError` if it cannot be read.
-std::optional<std::vector<std::string>> SaveFiles::ReadJournal(std::string_view journal) {
-    const std::optional<std::string> text = Engine::ReadFile(_folder / journal, LargestJournalBytes);
-    if (!text) return std::nullopt;
+/// Tries again what an earlier replacement could not finish.
+void SaveFiles::GoOnWithEarlierReplacement() {
+    if (_isLandedKept) ForgetLanded();
+    if (_undone) Undo(NotPutBackNames());
+}
 
-    std::vector<std::string> names;
-    // A journal cut short by a kill ends in part of a name, which names no file that the replacement has touched.
-    for (const auto line : std::views::split(*text, '\n')) {
-        const std::string_view name(line.begin(), line.end());
-        if (IsPlainName(name)) names.emplace_back(name);
+/// What a replacement that landed kept goes. Until that works, each commit tries again, and so does the next start.
+void SaveFiles::ForgetLanded() {
+    _lastRetry = _now();
+    try {
+        _journal.ForgetLanded();
+        _isLandedKept = false;
+    } catch (const Engine::FileError& error) {
+        if (!_isLandedKept) Engine::Log::Error("{}, which is tried again", error.what());
+        _isLandedKept = true;
     }
-    return names;
 }
 
-std::vector<std::string> SaveFiles::UnfinishedNames() const {
+/// Undoes a replacement of these files that did not land. True once nothing is left of it.
+bool SaveFiles::BeginUndo(std::vector<std::string> names) {
+    _undone = std::move(names);
+    return Undo(*_undone);
+}
+
+/// Puts back the old text of these files of the replacement being undone, as far as it can, and once every file is
+/// as it was, removes the rest of the replacement. True once nothing is left of it. Until then, each commit tries
+/// again, and so does the next start.
+bool SaveFiles::Undo(const std::vector<std::string>& names) {
+    _lastRetry = _now();
+    for (const std::string& name : names) PutBack(name);
+    if (!_notPutBack.empty()) return false;
+    try {
+        _journal.Discard(*_undone);
+        _undone.reset();
+        _isDiscardFailing = false;
+        return true;
+    } catch (const Engine::FileError& error) {
+        if (!std::exchange(_isDiscardFailing, true)) Engine::Log::Error("{}, which is tried again", error.what());
+        return false;
+    }
+}
+
+bool SaveFiles::PutBack(const std::string& name) {
+    try {
+        _journal.PutBack(name);
+        // Any other failure of the file still stands.
+        if (_notPutBack.Erase(name)) Recover(name);
+        return true;
+    } catch (const Engine::FileError& error) {
+        if (!_notPutBack.Contains(name)) Engine::Log::Alert(fmt::format("{}, which is tried again", error.what()));
+        _notPutBack[name] = error.ErrorNumber();
+        Fail(name, {error, SaveFailureKind::Moving});
+        return false;
+    }
+}
+
+std::vector<std::string> SaveFiles::NotPutBackNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, error] : _unfinished) names.push_back(name);
+    for (const auto& [name, error] : _notPutBack) names.push_back(name);
     return names;
 }
 
-void SaveFiles::RequireFinished(const std::string& name) const {
-    if (const int* error = _unfinished.Find(name)) throw Engine::FileError("put back", _folder / name, *error);
+void SaveFiles::RequirePutBack(const std::string& name) const {
+    if (const int* error = _notPutBack.Find(name)) throw Engine::FileError("put back", _folder / name, *error);
 }
 
 /// What was held for the file, and a failure to read or write it, no longer matter.

@@ -9,6 +9,7 @@
 #include "engine/base/FlatMap.h"
 #include "engine/storage/UserFile.h"
 #include "game/core/events/FlowEvents.h"
+#include "game/core/save/ReplacementJournal.h"
 
 namespace MyScript {
 
@@ -39,6 +40,8 @@ public:
         /// It failed part way, and the old text of some files could not be put back yet. Each commit tries again, and
         /// so does the next start; until it works, those files are neither read nor written.
         BeingUndone,
+        /// An earlier replacement is still `BeingUndone`, so this one was not begun.
+        EarlierBeingUndone,
     };
 
     /// Finishes or undoes a replacement of all files that the game did not live to end.
@@ -78,7 +81,9 @@ public:
     void Delete(const std::string& name);
 
     /// Writes at once, and replaces all the files or none: whenever the game dies, the next start finds them all as
-    /// they were or all replaced. Throws `FileError` when it has replaced none.
+    /// they were or all replaced. Once they are all replaced, it is done, even if what it kept of the old files cannot
+    /// be removed yet. Throws `FileError` when every file is as it was. What is left of a replacement, done or undone,
+    /// goes at once, or else at a later commit or start.
     Replacement ReplaceAll(const SaveSnapshot& texts);
 
 private:
@@ -98,16 +103,14 @@ private:
     void DeleteLeftovers();
     void Drop(const std::string& name);
 
-    void FinishReplacement();
-    void ReplaceInTurn(const SaveSnapshot& texts);
-    void SetOldAside(const std::string& name);
-    bool PutBack(const std::vector<std::string>& names);
-    void PutBackOld(const std::string& name);
-    void ForgetOld(const std::vector<std::string>& names);
-    void ForgetFinished();
-    std::optional<std::vector<std::string>> ReadJournal(std::string_view journal);
-    std::vector<std::string> UnfinishedNames() const;
-    void RequireFinished(const std::string& name) const;
+    void EndEarlierReplacement();
+    void GoOnWithEarlierReplacement();
+    void ForgetLanded();
+    bool BeginUndo(std::vector<std::string> names);
+    bool Undo(const std::vector<std::string>& names);
+    bool PutBack(const std::string& name);
+    std::vector<std::string> NotPutBackNames() const;
+    void RequirePutBack(const std::string& name) const;
 
     /// Calls `action`, and counts a `FileError` that it throws as a failure of the file before passing it on.
     template <class Action>
@@ -117,14 +120,21 @@ private:
     bool IsFailingToWrite(const std::string& name) const;
 
     std::filesystem::path _folder;
+    ReplacementJournal _journal;
     std::function<Clock::time_point()> _now;
     SaveSnapshot _held;
     Engine::FlatMap<std::string, State> _states;
     /// The reasons for which writes have failed since every write last worked.
     std::vector<int> _writeFailures;
-    /// The files of an undone replacement whose old text could not be put back, with the reason.
-    Engine::FlatMap<std::string, int> _unfinished;
-    Clock::time_point _lastPutBack;
+    /// The names of a replacement that did not land, until nothing is left of it.
+    std::optional<std::vector<std::string>> _undone;
+    /// Its files whose old text could not be put back yet, with the reason.
+    Engine::FlatMap<std::string, int> _notPutBack;
+    bool _isDiscardFailing = false;
+    /// Whether what a replacement that landed kept of the old files is still there.
+    bool _isLandedKept = false;
+    /// When what an earlier replacement left to do was last tried.
+    Clock::time_point _lastRetry;
 };
 
 } // namespace MyScript

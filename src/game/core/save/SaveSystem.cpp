@@ -253,7 +253,12 @@ DownloadResult SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
     }
 
     try {
-        if (Instance()._files.ReplaceAll(records) == SaveFiles::Replacement::BeingUndone) {
+        const SaveFiles::Replacement replacement = Instance()._files.ReplaceAll(records);
+        if (replacement == SaveFiles::Replacement::EarlierBeingUndone) {
+            Engine::Log::Alert("the download was not taken: an earlier one is still being undone");
+            return DownloadResult::EarlierBeingUndone;
+        }
+        if (replacement == SaveFiles::Replacement::BeingUndone) {
             Instance().TellOfNewFailure();
             return DownloadResult::BeingUndone;
         }

@@ -20,6 +20,9 @@ enum class DownloadResult {
     /// It failed part way, and the old files of some records could not be put back yet. That is tried again at every
     /// commit and at the next start; until it works, those records are neither read nor saved.
     BeingUndone,
+    /// The files of an earlier download that failed part way are still being put back, so this one was not taken.
+    /// Nothing on this device has changed.
+    EarlierBeingUndone,
 };
 
 /// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and

@@ -218,6 +218,8 @@ Routine ServerManager::OnDownloadConfirmButtonClick() {
     if (result == DownloadResult::Invalid) co_return ShowModal(Failed);
     if (result == DownloadResult::Unwritable) co_return ShowModalWithFolder("Server/Cloud/Download Data Unwritable");
     if (result == DownloadResult::BeingUndone) co_return ShowModalWithFolder("Server/Cloud/Download Data Being Undone");
+    if (result == DownloadResult::EarlierBeingUndone)
+        co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Being Undone");
     LoadDownloadedRecords();
     ShowModal("Server/Cloud/Download Data Success");
 }

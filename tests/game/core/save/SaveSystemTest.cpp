@@ -1,4 +1,5 @@
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -13,9 +14,9 @@
 #include "engine/storage/UserFile.h"
 #include "game/core/events/DungeonEvents.h"
 #include "game/core/events/FlowEvents.h"
-#include "game/core/save/FolderChangeFault.h"
 #include "game/core/save/HeapPeak.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/core/save/StorageCallFault.h"
 
 namespace MyScript {
 namespace {
@@ -623,96 +624,168 @@ TEST_F(Saves, TakeNothingOfADownloadThatIsInvalidOrCannotBeWritten) {
     EXPECT_EQ(Files(), local);
 }
 
-/// Every rename and unlink of a download met in turn by a kill, by a failure, by a failure of it and of the one after
-/// it, and by a failure of it and of all that follow, each followed by a fresh start. The cloud copy differs from the
-/// device in every record, so a mix would show.
-TEST_F(Saves, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsTheDownload) {
-    SaveSystem::Load();
-    SaveGold(166);
-    const std::string playedOn = Text("Currency Data");
-    SaveGold(165);
-    SaveCardSlots(2);
-    const auto device = Files();
-    auto downloaded = device;
-    SaveSnapshot cloud;
-    for (auto& [name, text] : downloaded) cloud[name] = text.insert(1, "\n\t\"From the cloud\" : true,");
-    auto played = device;
-    played["Currency Data"] = playedOn;
+/// A download whose cloud copy differs from the device in every record, so that a mix would show.
+class Downloads : public Saves {
+protected:
+    using Files = std::map<std::string, std::string>;
 
-    const auto restore = [&] {
+    /// What a download that is told to be undone gives when another is asked for meanwhile, where it is not refused.
+    static constexpr int NotRefused = 99;
+
+    Downloads() {
+        SaveSystem::Load();
+        SaveGold(166);
+        const std::string playedOn = Text("Currency Data");
+        SaveGold(165);
+        SaveCardSlots(2);
+        Device = Saves::Files();
+        Downloaded = Device;
+        for (auto& [name, text] : Downloaded) Cloud[name] = text.insert(1, "\n\t\"From the cloud\" : true,");
+        Played = Device;
+        Played["Currency Data"] = playedOn;
+    }
+
+    void Place(const Files& files) {
         for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove_all(entry.path());
-        for (const auto& [name, text] : device) Engine::ReplaceFile(File(name), text, Engine::Flush::No);
+        for (const auto& [name, text] : files) Engine::ReplaceFile(File(name), text, Engine::Flush::No);
+    }
+
+    void Restore(const Files& files) {
+        Place(files);
         Relaunch();
-    };
-    // A player who is told that the download failed plays on.
-    const auto download = [&] {
-        const DownloadResult result = SaveSystem::LoadDataFromServer(cloud);
-        if (result == DownloadResult::BeingUndone) SaveGold(166);
+    }
+
+    /// A player who is told that the download is being undone plays on, and every save tries again to put the files
+    /// back. With `isAskedAgain`, another download is asked for first.
+    int Download(bool isAskedAgain) {
+        const DownloadResult result = SaveSystem::LoadDataFromServer(Cloud);
+        if (result != DownloadResult::BeingUndone) return static_cast<int>(result);
+        if (isAskedAgain && SaveSystem::LoadDataFromServer(Cloud) != DownloadResult::EarlierBeingUndone)
+            return NotRefused;
+        for (int save = 0; save < 30; ++save) SaveGold(166);
         return static_cast<int>(result);
-    };
-    const auto records = [](std::map<std::string, std::string> files) {
+    }
+
+    static Files Records(Files files) {
         std::erase_if(files, [](const auto& file) { return !file.first.ends_with(" Data"); });
         return files;
-    };
-    const auto sides = [&](const std::map<std::string, std::string>& files) {
+    }
+
+    std::string Sides(const Files& files) const {
         std::string sides;
         for (const auto& [name, text] : files) {
-            const bool isOwn = device.contains(name) && device.at(name) == text;
-            const bool isCloud = downloaded.contains(name) && downloaded.at(name) == text;
+            const bool isOwn = Device.contains(name) && Device.at(name) == text;
+            const bool isCloud = Downloaded.contains(name) && Downloaded.at(name) == text;
             sides += fmt::format("\n{}: {}", name, isOwn ? "the device's" : isCloud ? "the cloud's" : "neither");
         }
         return sides;
-    };
+    }
 
+    Files Device;
+    /// What the device holds once the download has landed.
+    Files Downloaded;
+    SaveSnapshot Cloud;
+    /// What the device holds once a download that was undone later has been put back, and the player has played on.
+    Files Played;
+};
+
+/// Every rename, unlink and flush of a download met in turn by a kill, by a failure, by a failure of it and of the one
+/// after it, by failures that outlast the first attempt to put the files back, and by a failure of it and of all that
+/// follow, each followed by a fresh start.
+TEST_F(Downloads, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsThem) {
+    constexpr int Endless = 1000;
     struct Fault {
-        FolderChangeFault Kind;
+        StorageCallFault Kind;
         int Count;
         bool IsUndoneLater;
     };
     for (const auto [kind, count, isUndoneLater] :
-         {Fault{FolderChangeFault::Kill, 1, false}, Fault{FolderChangeFault::Fail, 1, false},
-          Fault{FolderChangeFault::Fail, 2, true}, Fault{FolderChangeFault::Fail, 1000, true}}) {
-        int change = 1;
+         {Fault{StorageCallFault::Kill, 1, false}, Fault{StorageCallFault::Fail, 1, false},
+          Fault{StorageCallFault::Fail, 2, true}, Fault{StorageCallFault::Fail, 30, true},
+          Fault{StorageCallFault::Fail, Endless, true}}) {
+        int call = 1;
         bool isEverUndoneLater = false;
-        for (;; ++change) {
-            SCOPED_TRACE(fmt::format("fault {} of {} changes from the {}th", static_cast<int>(kind), count, change));
-            const std::optional<TracedRun> run = RunWithFolderChangeFault(change, count, kind, EPERM, download);
+        for (;; ++call) {
+            SCOPED_TRACE(fmt::format("fault {} of {} calls from the {}th", static_cast<int>(kind), count, call));
+            const std::optional<TracedRun> run =
+                RunWithStorageCallFault(call, count, kind, EPERM, [&] { return Download(count == Endless); });
             if (!run) GTEST_SKIP() << "a process cannot be traced here";
             if (!run->IsReached) {
-                restore();
+                Restore(Device);
                 break;
             }
 
-            // A download that ran to its end says what became of it, which must be what the files hold.
-            const std::optional<DownloadResult> result =
-                run->Result ? std::optional(static_cast<DownloadResult>(*run->Result)) : std::nullopt;
-            const auto told = Files();
+            // A download that ran to its end says what became of it, which must be what the records hold.
+            EXPECT_NE(run->Result, NotRefused) << "another download was not refused while this was being undone";
+            const std::optional<DownloadResult> result = !run->Result ? std::nullopt
+                                                         : *run->Result == NotRefused
+                                                             ? std::optional(DownloadResult::BeingUndone)
+                                                             : std::optional(static_cast<DownloadResult>(*run->Result));
+            const auto told = Saves::Files();
             if (result == DownloadResult::Unwritable) {
-                EXPECT_TRUE(records(told) == device) << "told that nothing has changed:" << sides(told);
+                EXPECT_TRUE(Records(told) == Records(Device)) << "told that nothing has changed:" << Sides(told);
+                // The files are put back at once.
+                if (count == 1) {
+                    EXPECT_TRUE(told == Device) << "told that nothing has changed:" << Sides(told);
+                }
             } else if (result == DownloadResult::Taken) {
-                EXPECT_TRUE(records(told) == records(downloaded)) << "told that it landed:" << sides(told);
-            } else if (result == DownloadResult::BeingUndone && count == 2) {
-                // The first commit after the fault has passed puts the files back, then saves what was played.
-                EXPECT_TRUE(told == played) << "told that it is being undone:" << sides(told);
+                EXPECT_TRUE(Records(told) == Records(Downloaded)) << "told that it landed:" << Sides(told);
+            } else if (result == DownloadResult::BeingUndone && count != Endless) {
+                // A save once the faults have passed puts the files back, then saves what was played.
+                EXPECT_TRUE(told == Played) << "told that it is being undone:" << Sides(told);
             }
             isEverUndoneLater |= result == DownloadResult::BeingUndone;
 
+            // Nothing of the download is left.
             Relaunch();
-            const auto found = Files();
+            const auto found = Saves::Files();
             if (result == DownloadResult::Taken) {
-                EXPECT_TRUE(found == downloaded) << sides(found);
+                EXPECT_TRUE(found == Downloaded) << Sides(found);
             } else if (result == DownloadResult::Unwritable) {
-                EXPECT_TRUE(found == device) << sides(found);
+                EXPECT_TRUE(found == Device) << Sides(found);
             } else if (!result) {
-                EXPECT_TRUE(found == device || found == downloaded) << sides(found);
+                EXPECT_TRUE(found == Device || found == Downloaded) << Sides(found);
             } else {
                 // What was played while the files could not be put back was not saved.
-                EXPECT_TRUE(found == (count == 2 ? played : device)) << sides(found);
+                EXPECT_TRUE(found == (count == Endless ? Device : Played)) << Sides(found);
             }
-            restore();
+            Restore(Device);
         }
-        EXPECT_GT(change, 2 * std::ssize(device)) << "every record is renamed at least twice";
+        EXPECT_GT(call, 2 * std::ssize(Device)) << "every record is renamed at least twice";
         EXPECT_EQ(isEverUndoneLater, isUndoneLater);
+    }
+}
+
+/// A download killed at each of its storage calls, then the start that undoes or finishes it killed at each of its own.
+TEST_F(Downloads, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsThemAndTheStartAfter) {
+    // Kills at calls that change nothing leave what an earlier kill left, and its starts are tried already.
+    std::set<Files> tried;
+    for (int call = 1;; ++call) {
+        const std::optional<TracedRun> download =
+            RunWithStorageCallFault(call, 1, StorageCallFault::Kill, 0, [&] { return Download(false); });
+        if (!download) GTEST_SKIP() << "a process cannot be traced here";
+        if (!download->IsReached) break;
+        const auto left = Saves::Files();
+        if (!tried.insert(left).second) {
+            Restore(Device);
+            continue;
+        }
+
+        for (int startCall = 1;; ++startCall) {
+            SCOPED_TRACE(fmt::format("the download killed at its {}th call, the start at its {}th", call, startCall));
+            Place(left);
+            const std::optional<TracedRun> start =
+                RunWithStorageCallFault(startCall, 1, StorageCallFault::Kill, 0, [&] {
+                    Relaunch();
+                    return 0;
+                });
+            ASSERT_TRUE(start);
+            Relaunch();
+            const auto found = Saves::Files();
+            EXPECT_TRUE(found == Device || found == Downloaded) << Sides(found);
+            if (!start->IsReached) break;
+        }
+        Restore(Device);
     }
 }
 

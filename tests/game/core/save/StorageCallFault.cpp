@@ -1,4 +1,4 @@
-#include "game/core/save/FolderChangeFault.h"
+#include "game/core/save/StorageCallFault.h"
 
 #include <array>
 #include <csignal>
@@ -21,8 +21,8 @@ namespace MyScript {
 
 namespace {
 
-/// Stops the process for its tracer at each folder change, and only there.
-void StopAtFolderChanges() {
+/// Stops the process for its tracer at each storage call, and only there.
+void StopAtStorageCalls() {
     constexpr auto Jump = [](unsigned call, unsigned char skip) {
         return sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, skip, 0);
     };
@@ -31,11 +31,13 @@ void StopAtFolderChanges() {
         sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
         sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        Jump(SYS_rename, 5),
-        Jump(SYS_renameat, 4),
-        Jump(SYS_renameat2, 3),
-        Jump(SYS_unlink, 2),
-        Jump(SYS_unlinkat, 1),
+        Jump(SYS_rename, 7),
+        Jump(SYS_renameat, 6),
+        Jump(SYS_renameat2, 5),
+        Jump(SYS_unlink, 4),
+        Jump(SYS_unlinkat, 3),
+        Jump(SYS_fsync, 2),
+        Jump(SYS_fdatasync, 1),
         sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE),
     };
@@ -46,7 +48,7 @@ void StopAtFolderChanges() {
 
 [[noreturn]] void RunTraced(const std::function<int()>& action) {
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    StopAtFolderChanges();
+    StopAtStorageCalls();
     raise(SIGSTOP);
     // Nothing that the test process set up to run at its exit belongs to this copy of it.
     _exit(action());
@@ -54,8 +56,8 @@ void StopAtFolderChanges() {
 
 } // namespace
 
-std::optional<TracedRun> RunWithFolderChangeFault(int change, int count, FolderChangeFault fault, int error,
-                                                  const std::function<int()>& action) {
+std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCallFault fault, int error,
+                                                 const std::function<int()>& action) {
     const pid_t child = fork();
     if (child < 0) std::abort();
     if (child == 0) RunTraced(action);
@@ -72,7 +74,7 @@ std::optional<TracedRun> RunWithFolderChangeFault(int change, int count, FolderC
 
     TracedRun run;
     int signal = 0;
-    for (int changes = 0;;) {
+    for (int calls = 0;;) {
         ptrace(PTRACE_CONT, child, nullptr, signal);
         waitpid(child, &status, 0);
         signal = 0;
@@ -86,10 +88,10 @@ std::optional<TracedRun> RunWithFolderChangeFault(int change, int count, FolderC
             continue;
         }
 
-        ++changes;
-        if (changes < change || changes >= change + count) continue;
+        ++calls;
+        if (calls < call || calls >= call + count) continue;
         run.IsReached = true;
-        if (fault == FolderChangeFault::Kill) {
+        if (fault == StorageCallFault::Kill) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return run;
@@ -105,7 +107,7 @@ std::optional<TracedRun> RunWithFolderChangeFault(int change, int count, FolderC
 
 #else
 
-std::optional<TracedRun> RunWithFolderChangeFault(int, int, FolderChangeFault, int, const std::function<int()>&) {
+std::optional<TracedRun> RunWithStorageCallFault(int, int, StorageCallFault, int, const std::function<int()>&) {
     return std::nullopt;
 }
 

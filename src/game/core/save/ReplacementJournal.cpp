@@ -1,0 +1,139 @@
+#include "game/core/save/ReplacementJournal.h"
+
+#include <list>
+#include <ranges>
+
+#include <unistd.h>
+
+#include "engine/storage/UserFile.h"
+
+namespace MyScript {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Which of the two names a start finds tells it to undo or to forget what the replacement holds.
+constexpr std::string_view UnlandedJournal = "Unfinished Download";
+constexpr std::string_view LandedJournal = "Finished Download";
+constexpr std::uintmax_t LargestJournalBytes = 64 * 1024;
+
+// Beside each file that the replacement has reached: the file as it was, or a mark that there was none.
+constexpr std::string_view OldSuffix = ".old";
+constexpr std::string_view AddedSuffix = ".added";
+// Where a new text waits until it takes its file's place.
+constexpr std::string_view StagedSuffix = ".tmp";
+
+/// A name that stays in the folder and takes one line of a journal.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\n") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+/// True if there was such a file.
+bool RemoveIfPresent(const fs::path& file) {
+    if (unlink(file.c_str()) == 0) return true;
+    if (errno != ENOENT) throw Engine::FileError("remove", file, errno);
+    return false;
+}
+
+} // namespace
+
+ReplacementJournal::ReplacementJournal(fs::path folder) : _folder(std::move(folder)) {}
+
+std::optional<std::vector<std::string>> ReplacementJournal::ReadUnlanded() const {
+    return Read(UnlandedJournal);
+}
+
+void ReplacementJournal::Begin(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (!IsPlainName(name)) throw Engine::FileError("replace", _folder / name, EINVAL);
+    }
+    // They would be taken for this replacement's.
+    ForgetOld(names);
+    std::string journal;
+    for (const std::string& name : names) journal += name + '\n';
+    Engine::WriteNewFile(_folder / UnlandedJournal, journal);
+}
+
+void ReplacementJournal::Land(const Engine::FlatMap<std::string, std::string>& texts) {
+    std::list<Engine::StagedFile> staged;
+    for (const auto& [name, text] : texts) staged.emplace_back(_folder / name, text);
+    // The journal and the staged texts are kept by the storage before any file is replaced, and the replacements
+    // before the journal says that they are all made.
+    Engine::FlushFolder(_folder);
+    for (const auto& [name, text] : texts) {
+        KeepOld(name);
+        staged.front().Commit();
+        staged.pop_front();
+    }
+    Engine::FlushFolder(_folder);
+    if (std::rename((_folder / UnlandedJournal).c_str(), (_folder / LandedJournal).c_str()) != 0)
+        throw Engine::FileError("replace", _folder / UnlandedJournal, errno);
+}
+
+void ReplacementJournal::KeepOld(const std::string& name) {
+    const fs::path file = _folder / name;
+    if (std::rename(file.c_str(), WithSuffix(file, OldSuffix).c_str()) == 0) return;
+    if (errno != ENOENT) throw Engine::FileError("set aside", file, errno);
+    Engine::WriteNewFile(WithSuffix(file, AddedSuffix), {}, Engine::Flush::No);
+}
+
+void ReplacementJournal::ForgetLanded() {
+    const std::optional<std::vector<std::string>> names = Read(LandedJournal);
+    if (!names) return;
+    // Were the journal's new name lost, a start would put the old files back, and they must still be there then.
+    Engine::FlushFolder(_folder);
+    ForgetOld(*names);
+    RemoveIfPresent(_folder / LandedJournal);
+}
+
+void ReplacementJournal::ForgetOld(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        RemoveIfPresent(WithSuffix(_folder / name, OldSuffix));
+        RemoveIfPresent(WithSuffix(_folder / name, AddedSuffix));
+    }
+}
+
+void ReplacementJournal::PutBack(const std::string& name) {
+    const fs::path file = _folder / name;
+    const fs::path old = WithSuffix(file, OldSuffix);
+    const fs::path added = WithSuffix(file, AddedSuffix);
+    if (std::rename(old.c_str(), file.c_str()) == 0) return;
+    if (errno != ENOENT) throw Engine::FileError("put back", file, errno);
+
+    std::error_code error;
+    if (!fs::exists(added, error)) {
+        if (error) throw Engine::FileError("put back", file, error.value());
+        return;
+    }
+    RemoveIfPresent(file);
+    RemoveIfPresent(added);
+}
+
+void ReplacementJournal::Discard(const std::vector<std::string>& names) {
+    for (const std::string& name : names) RemoveIfPresent(WithSuffix(_folder / name, StagedSuffix));
+    // A journal lost before the files that it puts back would leave them replaced.
+    Engine::FlushFolder(_folder);
+    RemoveIfPresent(_folder / UnlandedJournal);
+}
+
+/// Absent if there is no journal.
+std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_view journal) const {
+    const std::optional<std::string> text = Engine::ReadFile(_folder / journal, LargestJournalBytes);
+    if (!text) return std::nullopt;
+
+    std::vector<std::string> names;
+    // A journal cut short by a kill ends in part of a name, which names no file that the replacement has touched.
+    for (const auto line : std::views::split(*text, '\n')) {
+        const std::string_view name(line.begin(), line.end());
+        if (IsPlainName(name)) names.emplace_back(name);
+    }
+    return names;
+}
+
+} // namespace MyScript
