@@ -53,7 +53,7 @@ void ReplacementJournal::Begin(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (!IsPlainName(name)) throw Engine::FileError("replace", _folder / name, EINVAL);
     }
-    // They would be taken for this replacement's.
+    // Old files that outlived their journal would be put back as if this replacement had kept them.
     ForgetOld(names);
     std::string journal;
     for (const std::string& name : names) journal += name + '\n';
