@@ -74,10 +74,23 @@ private:
     bool _isOwn = false;
 };
 
-AssetError Undecodable(const std::string& path) {
-    const std::string why = SDL_GetError();
+/// `why` is what the library that failed said of it. SDL keeps its last error until another takes its place, so each
+/// call to it whose error is told is made just after `SDL_ClearError`.
+AssetError Undecodable(const std::string& path, std::string_view why) {
     return {path, why.empty() ? "it is not a sound that can be decoded"
                               : fmt::format("it is not a sound that can be decoded ({})", why)};
+}
+
+/// What libvorbisfile's error means.
+std::string_view VorbisError(long error) {
+    switch (error) {
+        case OV_EREAD: return "it cannot be read";
+        case OV_EBADHEADER: return "a header is damaged";
+        case OV_EVERSION: return "it is of a version of Vorbis that the decoder does not know";
+        case OV_EBADLINK: return "a stream is damaged";
+        case OV_EIMPL: return "it uses what the decoder does not implement";
+        default: return "the decoder failed";
+    }
 }
 
 AssetError TooLong(const std::string& path, double seconds) {
@@ -100,8 +113,9 @@ Owned<SDL_RWops> OpenFile(const std::string& path) {
 Owned<Mix_Music> OpenStream(const std::string& path) {
     Owned<SDL_RWops> file = OpenFile(path);
     // The music closes the file, and so does a failure to open it.
+    SDL_ClearError();
     Owned<Mix_Music> music(Mix_LoadMUS_RW(file.release(), 1), Mix_FreeMusic);
-    if (!music) throw Undecodable(path);
+    if (!music) throw Undecodable(path, SDL_GetError());
     return music;
 }
 
@@ -123,16 +137,18 @@ bool IsWave(SDL_RWops* file) {
 Owned<Mix_Chunk> DecodeWave(SDL_RWops* file, const std::string& path) {
     const double claimed = [&] {
         SDL_RWseek(file, 0, RW_SEEK_SET);
+        SDL_ClearError();
         const Owned<Mix_Music> stream(Mix_LoadMUS_RW(file, 0), Mix_FreeMusic);
-        if (!stream) throw Undecodable(path);
+        if (!stream) throw Undecodable(path, SDL_GetError());
         return Mix_MusicDuration(stream.get());
     }();
     if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
 
     Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);
+    SDL_ClearError();
     if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file, 0));
-    if (!samples) throw Undecodable(path);
+    if (!samples) throw Undecodable(path, SDL_GetError());
     return samples;
 }
 
@@ -157,17 +173,20 @@ long Tell(void* file) {
 Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
     SDL_RWseek(file, 0, RW_SEEK_SET);
     OggVorbis_File vorbis{};
-    if (ov_open_callbacks(file, &vorbis, nullptr, 0, {Vorbis::Read, Vorbis::Seek, nullptr, Vorbis::Tell}) != 0)
-        throw NotAnEffect(path);
+    const int opened =
+        ov_open_callbacks(file, &vorbis, nullptr, 0, {Vorbis::Read, Vorbis::Seek, nullptr, Vorbis::Tell});
+    if (opened == OV_ENOTVORBIS) throw NotAnEffect(path);
+    if (opened != 0) throw Undecodable(path, VorbisError(opened));
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&vorbis, ov_clear);
     const double claimed = ov_time_total(&vorbis, -1);
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
 
     const vorbis_info& format = *ov_info(&vorbis, -1);
+    SDL_ClearError();
     const Owned<SDL_AudioStream> converted(
         SDL_NewAudioStream(AUDIO_F32SYS, format.channels, static_cast<int>(format.rate), AUDIO_F32SYS, 2, SampleRate),
         SDL_FreeAudioStream);
-    if (!converted) throw Undecodable(path);
+    if (!converted) throw Undecodable(path, SDL_GetError());
 
     const long longest = LongestEffectSeconds * format.rate;
     std::vector<float> interleaved;
@@ -178,8 +197,10 @@ Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
         if (count == 0) break;
         // A gap in the pages is passed over, as a player would hear it.
         if (count == OV_HOLE) continue;
+        if (count < 0) throw Undecodable(path, VorbisError(count));
         const vorbis_info& part = *ov_info(&vorbis, section);
-        if (count < 0 || part.channels != format.channels || part.rate != format.rate) throw Undecodable(path);
+        if (part.channels != format.channels || part.rate != format.rate)
+            throw Undecodable(path, "its streams differ in their rate or channels");
         frames += count;
         if (frames > longest)
             throw AssetError(path, fmt::format("it lasts longer than the {} seconds that an effect may last at most",
@@ -190,22 +211,25 @@ Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
             for (int channel = 0; channel < format.channels; ++channel)
                 interleaved[static_cast<std::size_t>(frame * format.channels + channel)] = channels[channel][frame];
         }
+        SDL_ClearError();
         if (SDL_AudioStreamPut(converted.get(), interleaved.data(),
                                static_cast<int>(interleaved.size() * sizeof(float))) != 0)
-            throw Undecodable(path);
+            throw Undecodable(path, SDL_GetError());
     }
     SDL_AudioStreamFlush(converted.get());
 
     // The chunk frees what it was given.
     const int size = SDL_AudioStreamAvailable(converted.get());
+    SDL_ClearError();
     auto* bytes = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(size, 1))));
     Owned<Mix_Chunk> samples(bytes ? Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(size)) : nullptr, Mix_FreeChunk);
     if (!samples) {
         SDL_free(bytes);
-        throw Undecodable(path);
+        throw Undecodable(path, bytes ? SDL_GetError() : "there is not the memory for it");
     }
     samples->allocated = 1;
-    if (SDL_AudioStreamGet(converted.get(), bytes, size) != size) throw Undecodable(path);
+    SDL_ClearError();
+    if (SDL_AudioStreamGet(converted.get(), bytes, size) != size) throw Undecodable(path, SDL_GetError());
     return samples;
 }
 

@@ -193,11 +193,13 @@ std::ptrdiff_t CountLines(const std::string& pattern) {
 
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
 /// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
-/// decoded, and one that gives none is refused too.
+/// decoded, and one that gives none is refused too. What is told is what the decoder found, not an error that SDL kept
+/// from before.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
     const std::string quiet = QuietMinute();
+    const std::string tenth = ShortVorbis();
     const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
@@ -206,6 +208,8 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
          "it lasts longer than the 10 seconds that an effect may last at most"},
         {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(),
          "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"},
+        {Click, AudioTrack::UI, Chained({tenth, VorbisAt(tenth, 22050)}),
+         "it is not a sound that can be decoded \\(its streams differ in their rate or channels\\)"},
         {Theme, AudioTrack::Music, quiet, ""},
         {Coin, AudioTrack::Effects, Synth::ToVorbis(Synth::Sound(2 * Synth::SampleRate), 6.0f, false), ""},
     };
@@ -221,6 +225,7 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         const std::ptrdiff_t linesBefore = CountLines(line);
         // One that is refused is asked for twice. Music that plays would fade out if it were started again.
         const bool isPlayed = problem.empty();
+        SDL_SetError("an error from before");
         for (int time = 0; time < (isPlayed ? 1 : 2); ++time) {
             mixer->Play({clip, track, 1.0f, true});
             mixer->StartWaitingMusic();

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
+
+#include <ogg/ogg.h>
 
 #include "synth/Vorbis.h"
 
@@ -37,23 +40,66 @@ Sum Checksum(std::string_view bytes, Sum polynomial) {
     return sum;
 }
 
+/// Writes the value at the place, least significant byte first.
+inline void WriteLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int count) {
+    for (int byte = 0; byte < count; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+/// The header and the body of the Ogg page that begins at the place.
+inline std::pair<std::size_t, std::size_t> PageSizes(std::string_view bytes, std::size_t at) {
+    const auto segments = static_cast<std::uint8_t>(bytes[at + 26]);
+    std::size_t body = 0;
+    for (std::size_t segment = 0; segment < segments; ++segment)
+        body += static_cast<std::uint8_t>(bytes[at + 27 + segment]);
+    return {27 + segments, body};
+}
+
+/// Sets the check of the page that begins at the place again, once its bytes have changed.
+inline void Reseal(std::string& bytes, std::size_t at) {
+    const auto [header, body] = PageSizes(bytes, at);
+    auto* start = reinterpret_cast<unsigned char*>(bytes.data() + at);
+    ogg_page page{start, static_cast<long>(header), start + header, static_cast<long>(body)};
+    ogg_page_checksum_set(&page);
+}
+
 /// The quiet minute, with its last page saying that the sound ends after a second. A decoder that believes it holds
 /// a second, and gets a minute.
 inline std::string QuietMinuteClaimingASecond() {
     std::string bytes = QuietMinute();
     const std::size_t last = bytes.rfind("OggS");
-    const auto segments = static_cast<std::uint8_t>(bytes[last + 26]);
-    std::size_t size = 27 + segments;
-    for (std::size_t segment = 0; segment < segments; ++segment)
-        size += static_cast<std::uint8_t>(bytes[last + 27 + segment]);
-    // The position of the last sample, then the check, each least significant byte first.
-    const auto write = [&](std::size_t at, std::uint64_t value, int count) {
-        for (int byte = 0; byte < count; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
-    };
-    write(last + 6, Synth::SampleRate, 8);
-    write(last + 22, 0, 4);
-    write(last + 22, Checksum<std::uint32_t>(std::string_view(bytes).substr(last, size), 0x04c11db7), 4);
+    // The position of the last sample.
+    WriteLittleEndian(bytes, last + 6, Synth::SampleRate, 8);
+    Reseal(bytes, last);
     return bytes;
+}
+
+/// A tenth of a second of Ogg Vorbis: one stream of a few kilobytes.
+inline std::string ShortVorbis() {
+    return Synth::ToVorbis(Synth::Sound(Synth::SampleRate / 10), 6.0f, false);
+}
+
+/// The Ogg streams one after another, as a file that chains them holds them, each under a serial number of its own.
+inline std::string Chained(const std::vector<std::string>& streams) {
+    std::string bytes;
+    for (std::size_t stream = 0; stream < streams.size(); ++stream) {
+        const std::size_t start = bytes.size();
+        bytes += streams[stream];
+        for (std::size_t at = start; at < bytes.size();) {
+            WriteLittleEndian(bytes, at + 14, 1000 + stream, 4);
+            Reseal(bytes, at);
+            const auto [header, body] = PageSizes(bytes, at);
+            at += header + body;
+        }
+    }
+    return bytes;
+}
+
+/// The Ogg Vorbis stream, saying that it holds this many samples a second.
+inline std::string VorbisAt(std::string stream, std::uint32_t rate) {
+    // The first page holds the identification header alone, whose rate follows its type, name, version and channels.
+    WriteLittleEndian(stream, PageSizes(stream, 0).first + 12, rate, 4);
+    Reseal(stream, 0);
+    return stream;
 }
 
 /// A minute of silence as stereo 16-bit FLAC at 44.1 kHz that gives its length as 0, as a stream that was written as it
