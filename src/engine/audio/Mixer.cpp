@@ -1,7 +1,14 @@
 #include "engine/audio/Mixer.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <span>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include "engine/base/Log.h"
@@ -40,6 +47,16 @@ int RepeatsOf(const Playback& playback) {
 /// An effect is held whole once it is decoded, so it may last no longer than this: four times the longest that the
 /// game ships (2.4 s), and short enough that every effect at this length would hold well under 100 MiB.
 constexpr int LongestEffectSeconds = 10;
+
+/// Each stream of a chained Ogg file has headers of its own, and a decoder reads and keeps those of every stream when
+/// it opens the file, a level deeper on the stack for each: 28,000 streams of 2.4 KB overflow it, and 16,000 of 4 KB
+/// hold 700 MiB of headers. A few sounds chained into one are still taken.
+constexpr int MostStreams = 16;
+
+/// The rates that an output plays. An effect is converted whole, in room that grows with its own rate, and just below
+/// 4.2 MHz the size of SDL's converter overflows.
+constexpr long LowestRate = 8000;
+constexpr long HighestRate = 192000;
 
 template <class Loaded>
 using Owned = std::unique_ptr<Loaded, void (*)(Loaded*)>;
@@ -102,21 +119,16 @@ AssetError NotAnEffect(const std::string& path) {
     return {path, "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"};
 }
 
+AssetError OddRate(const std::string& path, long rate) {
+    return {path, fmt::format("it is sampled at {} Hz, and a sound may be sampled at {} to {} Hz", rate, LowestRate,
+                              HighestRate)};
+}
+
 /// Throws `AssetError` for a file that is missing or refused.
 Owned<SDL_RWops> OpenFile(const std::string& path) {
     SDL_RWops* file = OpenAsset(path);
     if (!file) throw AssetError(path, SDL_GetError());
     return {file, [](SDL_RWops* open) { SDL_RWclose(open); }};
-}
-
-/// Music is read a piece at a time as it plays.
-Owned<Mix_Music> OpenStream(const std::string& path) {
-    Owned<SDL_RWops> file = OpenFile(path);
-    // The music closes the file, and so does a failure to open it.
-    SDL_ClearError();
-    Owned<Mix_Music> music(Mix_LoadMUS_RW(file.release(), 1), Mix_FreeMusic);
-    if (!music) throw Undecodable(path, SDL_GetError());
-    return music;
 }
 
 /// Whether the file begins with these bytes, at this place.
@@ -131,6 +143,136 @@ bool Begins(SDL_RWops* file, std::string_view bytes, Sint64 place = 0) {
 bool IsWave(SDL_RWops* file) {
     return (Begins(file, "RIFF") && Begins(file, "WAVE", 8)) ||
            (Begins(file, "FORM") && (Begins(file, "AIFF", 8) || Begins(file, "AIFC", 8)));
+}
+
+std::uint32_t LittleEndian32(const unsigned char* bytes) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+/// The rate of each Vorbis stream of an Ogg file, from the first page of each, the one that begins it. The pages are
+/// read one at a time and checked as a decoder checks them, and the file is refused as soon as it has begun more
+/// streams than a sound may chain.
+std::vector<long> OggRates(SDL_RWops* file, const std::string& path) {
+    constexpr int ReadBytes = 1 << 16;
+    ogg_sync_state pages;
+    ogg_sync_init(&pages);
+    const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> closer(&pages, ogg_sync_clear);
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    std::vector<long> rates;
+    int streams = 0;
+    for (;;) {
+        ogg_page page;
+        const long found = ogg_sync_pageseek(&pages, &page);
+        // Bytes that are not a page are passed over, as a decoder passes over them.
+        if (found < 0) continue;
+        if (found == 0) {
+            char* buffer = ogg_sync_buffer(&pages, ReadBytes);
+            const std::size_t read = buffer ? SDL_RWread(file, buffer, 1, ReadBytes) : 0;
+            if (read == 0) break;
+            ogg_sync_wrote(&pages, static_cast<long>(read));
+            continue;
+        }
+        if (!ogg_page_bos(&page)) continue;
+        if (++streams > MostStreams)
+            throw AssetError(path, fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most",
+                                               MostStreams, MostStreams));
+        // The packet that identifies Vorbis gives the rate after its type, its name, the version and the channels.
+        constexpr std::string_view Identification = "\x01vorbis";
+        if (page.body_len >= 16 && std::string_view(reinterpret_cast<const char*>(page.body), 7) == Identification)
+            rates.push_back(LittleEndian32(page.body + 12));
+    }
+    return rates;
+}
+
+/// An AIFF file gives its rate as an 80-bit float: a sign, 15 bits of exponent, and 64 of mantissa whose first bit is
+/// the whole 1. Below 1 it is 0 here, and from 2^32 on the largest that fits.
+long ExtendedRate(const unsigned char* bytes) {
+    const int exponent = ((bytes[0] & 0x7f) << 8 | bytes[1]) - 16383;
+    if ((bytes[0] & 0x80) || exponent < 0) return 0;
+    if (exponent > 31) return std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t mantissa = 0;
+    for (int byte = 2; byte < 10; ++byte) mantissa = mantissa << 8 | bytes[byte];
+    return static_cast<long>(mantissa >> (63 - exponent));
+}
+
+/// Reads a file a block at a time, so that walking a million small chunks does not seek a million times.
+class BlockReader {
+public:
+    explicit BlockReader(SDL_RWops* file) : _file(file) {}
+
+    /// False where the file ends before the bytes do.
+    bool Read(Sint64 place, std::span<unsigned char> bytes) {
+        const auto size = static_cast<Sint64>(bytes.size());
+        if (place < _start || place + size > _start + _filled) {
+            _start = place;
+            const bool isThere = SDL_RWseek(_file, place, RW_SEEK_SET) == place;
+            _filled = isThere ? static_cast<Sint64>(SDL_RWread(_file, _block.data(), 1, _block.size())) : 0;
+            if (size > _filled) return false;
+        }
+        std::memcpy(bytes.data(), _block.data() + (place - _start), bytes.size());
+        return true;
+    }
+
+private:
+    SDL_RWops* _file;
+    std::vector<unsigned char> _block = std::vector<unsigned char>(std::size_t{1} << 16);
+    Sint64 _start = 0;
+    Sint64 _filled = 0;
+};
+
+/// The rate of every chunk that gives one in a RIFF wave (its format chunks) or an AIFF file (its common chunks). The
+/// decoders do not agree on which of several they take: SDL's the first, and SDL_mixer's the last, even after the
+/// samples. Nor do they agree on where a chunk of an odd length ends, since only SDL's passes over the byte of padding
+/// that follows it, so the chunks are walked both ways.
+std::vector<long> ChunkRates(SDL_RWops* file) {
+    if (!IsWave(file)) return {};
+    const bool isRiff = Begins(file, "RIFF");
+    const std::string_view format = isRiff ? "fmt " : "COMM";
+    // The rate follows the format and the channels, or the channels, the frames and the bits of a sample.
+    const int rateAt = isRiff ? 4 : 8;
+    const std::size_t rateBytes = isRiff ? 4 : 10;
+
+    BlockReader reader(file);
+    std::vector<long> rates;
+    for (const bool isPadded : {true, false}) {
+        for (Sint64 chunk = 12;;) {
+            std::array<unsigned char, 8> header{};
+            std::array<unsigned char, 10> rate{};
+            if (!reader.Read(chunk, header)) break;
+            const std::string_view name(reinterpret_cast<const char*>(header.data()), 4);
+            const std::uint32_t length = isRiff ? LittleEndian32(&header[4]) : BigEndian32(&header[4]);
+            if (name == format && reader.Read(chunk + 8 + rateAt, std::span(rate).first(rateBytes)))
+                rates.push_back(isRiff ? LittleEndian32(rate.data()) : ExtendedRate(rate.data()));
+            chunk += 8 + Sint64{length} + (isPadded ? length & 1 : 0);
+        }
+    }
+    return rates;
+}
+
+/// Throws `AssetError` for a sound whose headers would have a decoder take more room or go deeper than it can, or fail,
+/// before a sample is decoded: so many chained streams, or a rate that no output plays. Whatever the headers of other
+/// formats may say, they are of rates that the converter takes.
+void CheckHeaders(SDL_RWops* file, const std::string& path) {
+    const std::vector<long> rates = Begins(file, "OggS") ? OggRates(file, path) : ChunkRates(file);
+    for (const long rate : rates) {
+        if (rate < LowestRate || rate > HighestRate) throw OddRate(path, rate);
+    }
+}
+
+/// Music is read a piece at a time as it plays.
+Owned<Mix_Music> OpenStream(const std::string& path) {
+    Owned<SDL_RWops> file = OpenFile(path);
+    CheckHeaders(file.get(), path);
+    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
+    // The music closes the file, and so does a failure to open it.
+    SDL_ClearError();
+    Owned<Mix_Music> music(Mix_LoadMUS_RW(file.release(), 1), Mix_FreeMusic);
+    if (!music) throw Undecodable(path, SDL_GetError());
+    return music;
 }
 
 /// A wave that says how long it is, which is refused if it is too long before it is decoded.
@@ -236,6 +378,7 @@ Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
 /// An effect is decoded whole, so it is one whose length can be known, or held to, before it takes its room.
 Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
     const Owned<SDL_RWops> file = OpenFile(path);
+    CheckHeaders(file.get(), path);
     if (IsWave(file.get())) return DecodeWave(file.get(), path);
     if (Begins(file.get(), "OggS")) return DecodeVorbis(file.get(), path);
     throw NotAnEffect(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <ogg/ogg.h>
 
+#include "synth/Sound.h"
 #include "synth/Vorbis.h"
 
 namespace Engine {
@@ -100,6 +102,51 @@ inline std::string VorbisAt(std::string stream, std::uint32_t rate) {
     WriteLittleEndian(stream, PageSizes(stream, 0).first + 12, rate, 4);
     Reseal(stream, 0);
     return stream;
+}
+
+/// Silence as a 16-bit stereo WAV that says it holds this many frames a second.
+inline std::string WaveAt(std::uint32_t rate, std::size_t frames) {
+    std::string bytes = Synth::ToWave(Synth::Sound(frames));
+    // The rate, then the bytes a second, after the headers of the file and of its format chunk, the format and the
+    // channels.
+    WriteLittleEndian(bytes, 24, rate, 4);
+    WriteLittleEndian(bytes, 28, std::uint64_t{4} * rate, 4);
+    return bytes;
+}
+
+/// A wave whose samples are followed by a chunk of one byte, without the byte of padding that should follow it, and
+/// then by a second format chunk, which gives this rate.
+inline std::string WaveEndingInAFormatAt(std::uint32_t rate) {
+    std::string bytes = WaveAt(8000, 100);
+    std::string format = bytes.substr(12, 24);
+    WriteLittleEndian(format, 12, rate, 4);
+    bytes += std::string("odd \x01\0\0\0x", 9) + format;
+    WriteLittleEndian(bytes, 4, bytes.size() - 8, 4);
+    return bytes;
+}
+
+/// Silence as an 8-bit mono AIFF file that says it holds this many frames a second.
+inline std::string AiffAt(std::uint32_t rate, std::uint32_t frames) {
+    std::string bytes;
+    const auto write = [&](std::uint64_t value, int count) {
+        for (int byte = count - 1; byte >= 0; --byte) bytes += static_cast<char>(value >> (8 * byte));
+    };
+    bytes += "FORM";
+    write(4 + 26 + 16 + frames, 4);
+    bytes += "AIFFCOMM";
+    write(18, 4);
+    write(1, 2);
+    write(frames, 4);
+    write(8, 2);
+    // The rate as an 80-bit float: the exponent, biased by 16383, then the mantissa with its first bit the whole 1.
+    const int exponent = std::bit_width(rate) - 1;
+    write(16383 + exponent, 2);
+    write(std::uint64_t{rate} << (63 - exponent), 8);
+    bytes += "SSND";
+    write(8 + frames, 4);
+    write(0, 8);
+    bytes += std::string(frames, '\0');
+    return bytes;
 }
 
 /// A minute of silence as stereo 16-bit FLAC at 44.1 kHz that gives its length as 0, as a stream that was written as it
