@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <span>
 
 #include <SDL.h>
@@ -224,20 +225,30 @@ private:
     Sint64 _filled = 0;
 };
 
-/// The rate of every chunk that gives one in a RIFF wave (its format chunks) or an AIFF file (its common chunks). The
-/// decoders do not agree on which of several they take: SDL's the first, and SDL_mixer's the last, even after the
-/// samples. Nor do they agree on where a chunk of an odd length ends, since only SDL's passes over the byte of padding
-/// that follows it, so the chunks are walked both ways.
-std::vector<long> ChunkRates(SDL_RWops* file) {
+/// What the headers of a sound say before any decoder reads them.
+struct Headers {
+    /// Of each Vorbis stream, or each chunk that gives one.
+    std::vector<long> Rates;
+    /// Where the chunks of a wave that give its format, and that hold its samples, begin.
+    std::set<Sint64> Formats;
+    std::set<Sint64> Samples;
+};
+
+/// The chunks of a RIFF wave or an AIFF file that give its format (and so its rate) and that hold its samples. The
+/// decoders do not agree on which of several they take: SDL's the first format, and SDL_mixer's the last, even after
+/// the samples. Nor do they agree on where a chunk of an odd length ends, since only SDL's passes over the byte of
+/// padding that follows it, so the chunks are walked both ways.
+Headers ReadChunks(SDL_RWops* file) {
     if (!IsWave(file)) return {};
     const bool isRiff = Begins(file, "RIFF");
     const std::string_view format = isRiff ? "fmt " : "COMM";
+    const std::string_view samples = isRiff ? "data" : "SSND";
     // The rate follows the format and the channels, or the channels, the frames and the bits of a sample.
     const int rateAt = isRiff ? 4 : 8;
     const std::size_t rateBytes = isRiff ? 4 : 10;
 
     BlockReader reader(file);
-    std::vector<long> rates;
+    Headers headers;
     for (const bool isPadded : {true, false}) {
         for (Sint64 chunk = 12;;) {
             std::array<unsigned char, 8> header{};
@@ -245,22 +256,26 @@ std::vector<long> ChunkRates(SDL_RWops* file) {
             if (!reader.Read(chunk, header)) break;
             const std::string_view name(reinterpret_cast<const char*>(header.data()), 4);
             const std::uint32_t length = isRiff ? LittleEndian32(&header[4]) : BigEndian32(&header[4]);
-            if (name == format && reader.Read(chunk + 8 + rateAt, std::span(rate).first(rateBytes)))
-                rates.push_back(isRiff ? LittleEndian32(rate.data()) : ExtendedRate(rate.data()));
+            if (name == format && reader.Read(chunk + 8 + rateAt, std::span(rate).first(rateBytes))) {
+                headers.Formats.insert(chunk);
+                headers.Rates.push_back(isRiff ? LittleEndian32(rate.data()) : ExtendedRate(rate.data()));
+            }
+            if (name == samples) headers.Samples.insert(chunk);
             chunk += 8 + Sint64{length} + (isPadded ? length & 1 : 0);
         }
     }
-    return rates;
+    return headers;
 }
 
 /// Throws `AssetError` for a sound whose headers would have a decoder take more room or go deeper than it can, or fail,
 /// before a sample is decoded: so many chained streams, or a rate that no output plays. Whatever the headers of other
 /// formats may say, they are of rates that the converter takes.
-void CheckHeaders(SDL_RWops* file, const std::string& path) {
-    const std::vector<long> rates = Begins(file, "OggS") ? OggRates(file, path) : ChunkRates(file);
-    for (const long rate : rates) {
+Headers CheckHeaders(SDL_RWops* file, const std::string& path) {
+    Headers headers = Begins(file, "OggS") ? Headers{OggRates(file, path)} : ReadChunks(file);
+    for (const long rate : headers.Rates) {
         if (rate < LowestRate || rate > HighestRate) throw OddRate(path, rate);
     }
+    return headers;
 }
 
 /// Music is read a piece at a time as it plays.
@@ -378,8 +393,15 @@ Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
 /// An effect is decoded whole, so it is one whose length can be known, or held to, before it takes its room.
 Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
     const Owned<SDL_RWops> file = OpenFile(path);
-    CheckHeaders(file.get(), path);
-    if (IsWave(file.get())) return DecodeWave(file.get(), path);
+    const Headers headers = CheckHeaders(file.get(), path);
+    if (IsWave(file.get())) {
+        // The decoder that measures a wave and the one that decodes it would otherwise read it differently, and one
+        // that seemed short could take gigabytes.
+        if (headers.Formats.size() > 1 || headers.Samples.size() > 1)
+            throw AssetError(path,
+                             "it has more than one chunk of format or of samples, which decoders read differently");
+        return DecodeWave(file.get(), path);
+    }
     if (Begins(file.get(), "OggS")) return DecodeVorbis(file.get(), path);
     throw NotAnEffect(path);
 }

@@ -198,7 +198,8 @@ std::string OddRate(long rate) {
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
 /// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
 /// decoded, and one that gives none is refused too. So is a file of more chained streams, or of a rate, than a decoder
-/// can open or convert within its room. What is told is what the decoder found, not an error that SDL kept from before.
+/// can open or convert within its room, and a wave whose length the decoders would not agree on. What is told is what
+/// the decoder found, not an error that SDL kept from before.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
@@ -225,6 +226,8 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Click, AudioTrack::UI, WaveAt(7999, 100), OddRate(7999)},
         {Coin, AudioTrack::Effects, WaveAt(192'001, 1000), OddRate(192'001)},
         {Theme, AudioTrack::Music, WaveEndingInAFormatAt(4'194'302), OddRate(4'194'302)},
+        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100),
+         "it has more than one chunk of format or of samples, which decoders read differently"},
         {Theme, AudioTrack::Music, AiffAt(4'194'302, 40'000), OddRate(4'194'302)},
         {Theme, AudioTrack::Music, quiet, ""},
         {Theme, AudioTrack::Music, Chained({tenth, tenth}), ""},
