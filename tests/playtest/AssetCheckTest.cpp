@@ -77,9 +77,14 @@ SoundCase Unfit(std::string_view path, std::string_view kind) {
 }
 
 /// Each file takes the place of a built sound. The same long sound that an effect may not be is fine as music, which is
-/// streamed.
+/// streamed. A few streams chained into one are fine too, but not more than a decoder can open within its room, and no
+/// sound may be of a rate that no output plays.
 TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
     const std::string quiet = Engine::QuietMinute();
+    const std::string tenth = Engine::ShortVorbis();
+    const auto oddRate = [](long rate) {
+        return fmt::format("it is sampled at {} Hz, and a sound may be sampled at 8000 to 192000 Hz", rate);
+    };
     const SoundCase cases[] = {
         Unfit("audio/MenuMusic.ogg", "a named pipe"),
         Unfit("audio/Teleport.ogg", "a folder"),
@@ -89,7 +94,12 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
         {"audio/LevelUp.ogg", Holding(quiet), "it lasts 60 seconds, and an effect may last 10 at most"},
         {"audio/OpenChest.ogg", Holding(Engine::QuietMinuteClaimingASecond()),
          "it lasts longer than the 10 seconds that an effect may last at most"},
+        {"audio/NecropolisMusic.ogg", Holding(Engine::Chained(std::vector(17, tenth))),
+         "it chains more than 16 Ogg streams, and a sound may chain 16 at most"},
+        {"audio/CryptMusic.ogg", Holding(Engine::VorbisAt(tenth, 4'194'302)), oddRate(4'194'302)},
+        {"audio/Explosion.wav", Holding(Engine::WaveAt(4'100'000, 40'000)), oddRate(4'100'000)},
         {"audio/ForgeMusic.ogg", Holding(quiet), ""},
+        {"audio/NukeExplosion.ogg", Holding(Engine::Chained({tenth, tenth})), ""},
     };
     const AssetsCopy assets;
     std::vector<testing::Matcher<const std::string&>> expected;

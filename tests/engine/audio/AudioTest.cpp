@@ -191,13 +191,22 @@ std::ptrdiff_t CountLines(const std::string& pattern) {
     });
 }
 
+std::string OddRate(long rate) {
+    return fmt::format("it is sampled at {} Hz, and a sound may be sampled at 8000 to 192000 Hz", rate);
+}
+
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
 /// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
-/// decoded, and one that gives none is refused too.
+/// decoded, and one that gives none is refused too. So is a file of more chained streams, or of a rate, than a decoder
+/// can open or convert within its room, and a wave whose length the decoders would not agree on. What is told is what
+/// the decoder found, not an error that SDL kept from before.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
     const std::string quiet = QuietMinute();
+    const std::string tenth = ShortVorbis();
+    const std::string tooManyStreams = Chained(std::vector(17, tenth));
+    const std::string chainedStreams = "it chains more than 16 Ogg streams, and a sound may chain 16 at most";
     const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
@@ -206,12 +215,32 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
          "it lasts longer than the 10 seconds that an effect may last at most"},
         {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(),
          "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"},
+        {Theme, AudioTrack::Music, tooManyStreams, chainedStreams},
+        {Coin, AudioTrack::Effects, tooManyStreams, chainedStreams},
+        {Click, AudioTrack::UI, Chained({tenth, VorbisAt(tenth, 22050)}),
+         "it is not a sound that can be decoded \\(its streams differ in their rate or channels\\)"},
+        {Theme, AudioTrack::Music, VorbisAt(tenth, 4'194'302), OddRate(4'194'302)},
+        {Coin, AudioTrack::Effects, VorbisAt(tenth, 4'194'302), OddRate(4'194'302)},
+        {Theme, AudioTrack::Music, WaveAt(4'194'302, 40'000), OddRate(4'194'302)},
+        {Click, AudioTrack::UI, WaveAt(4'100'000, 40'000), OddRate(4'100'000)},
+        {Click, AudioTrack::UI, WaveAt(7999, 100), OddRate(7999)},
+        {Coin, AudioTrack::Effects, WaveAt(192'001, 1000), OddRate(192'001)},
+        {Theme, AudioTrack::Music, WaveEndingInAFormatAt(4'194'302), OddRate(4'194'302)},
+        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100),
+         "it has more than one chunk of format or of samples, which decoders read differently"},
+        {Theme, AudioTrack::Music, AiffAt(4'194'302, 40'000), OddRate(4'194'302)},
         {Theme, AudioTrack::Music, quiet, ""},
+        {Theme, AudioTrack::Music, Chained({tenth, tenth}), ""},
         {Coin, AudioTrack::Effects, Synth::ToVorbis(Synth::Sound(2 * Synth::SampleRate), 6.0f, false), ""},
+        {Coin, AudioTrack::Effects, Chained(std::vector(16, tenth)), ""},
+        {Coin, AudioTrack::Effects, WaveAt(8000, 100), ""},
+        {Coin, AudioTrack::Effects, WaveAt(192'000, 1000), ""},
+        {Coin, AudioTrack::Effects, AiffAt(44'100, 1000), ""},
     };
     for (const auto& [clip, track, bytes, problem] : cases) {
         SCOPED_TRACE(fmt::format("{} on {}: {}", clip.Name(), track, problem));
-        const std::string path = fmt::format("audio/{}.ogg", clip.Name());
+        const std::string path = fmt::format("audio/{}.{}", clip.Name(),
+                                             bytes.starts_with("RIFF") || bytes.starts_with("FORM") ? "wav" : "ogg");
         const std::string line = fmt::format("{} cannot be played: {}", path, problem);
         const AssetsFolder folder;
         folder.Write(path, bytes);
@@ -221,6 +250,7 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         const std::ptrdiff_t linesBefore = CountLines(line);
         // One that is refused is asked for twice. Music that plays would fade out if it were started again.
         const bool isPlayed = problem.empty();
+        SDL_SetError("an error from before");
         for (int time = 0; time < (isPlayed ? 1 : 2); ++time) {
             mixer->Play({clip, track, 1.0f, true});
             mixer->StartWaitingMusic();

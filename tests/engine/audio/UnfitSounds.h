@@ -1,9 +1,14 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include <ogg/ogg.h>
+
+#include "synth/Sound.h"
 #include "synth/Vorbis.h"
 
 namespace Engine {
@@ -37,22 +42,110 @@ Sum Checksum(std::string_view bytes, Sum polynomial) {
     return sum;
 }
 
+/// Writes the value at the place, least significant byte first.
+inline void WriteLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int count) {
+    for (int byte = 0; byte < count; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+/// The header and the body of the Ogg page that begins at the place.
+inline std::pair<std::size_t, std::size_t> PageSizes(std::string_view bytes, std::size_t at) {
+    const auto segments = static_cast<std::uint8_t>(bytes[at + 26]);
+    std::size_t body = 0;
+    for (std::size_t segment = 0; segment < segments; ++segment)
+        body += static_cast<std::uint8_t>(bytes[at + 27 + segment]);
+    return {27 + segments, body};
+}
+
+/// Sets the check of the page that begins at the place again, once its bytes have changed.
+inline void Reseal(std::string& bytes, std::size_t at) {
+    const auto [header, body] = PageSizes(bytes, at);
+    auto* start = reinterpret_cast<unsigned char*>(bytes.data() + at);
+    ogg_page page{start, static_cast<long>(header), start + header, static_cast<long>(body)};
+    ogg_page_checksum_set(&page);
+}
+
 /// The quiet minute, with its last page saying that the sound ends after a second. A decoder that believes it holds
 /// a second, and gets a minute.
 inline std::string QuietMinuteClaimingASecond() {
     std::string bytes = QuietMinute();
     const std::size_t last = bytes.rfind("OggS");
-    const auto segments = static_cast<std::uint8_t>(bytes[last + 26]);
-    std::size_t size = 27 + segments;
-    for (std::size_t segment = 0; segment < segments; ++segment)
-        size += static_cast<std::uint8_t>(bytes[last + 27 + segment]);
-    // The position of the last sample, then the check, each least significant byte first.
-    const auto write = [&](std::size_t at, std::uint64_t value, int count) {
-        for (int byte = 0; byte < count; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+    // The position of the last sample.
+    WriteLittleEndian(bytes, last + 6, Synth::SampleRate, 8);
+    Reseal(bytes, last);
+    return bytes;
+}
+
+/// A tenth of a second of Ogg Vorbis: one stream of a few kilobytes.
+inline std::string ShortVorbis() {
+    return Synth::ToVorbis(Synth::Sound(Synth::SampleRate / 10), 6.0f, false);
+}
+
+/// The Ogg streams one after another, as a file that chains them holds them, each under a serial number of its own.
+inline std::string Chained(const std::vector<std::string>& streams) {
+    std::string bytes;
+    for (std::size_t stream = 0; stream < streams.size(); ++stream) {
+        const std::size_t start = bytes.size();
+        bytes += streams[stream];
+        for (std::size_t at = start; at < bytes.size();) {
+            WriteLittleEndian(bytes, at + 14, 1000 + stream, 4);
+            Reseal(bytes, at);
+            const auto [header, body] = PageSizes(bytes, at);
+            at += header + body;
+        }
+    }
+    return bytes;
+}
+
+/// The Ogg Vorbis stream, saying that it holds this many samples a second.
+inline std::string VorbisAt(std::string stream, std::uint32_t rate) {
+    // The first page holds the identification header alone, whose rate follows its type, name, version and channels.
+    WriteLittleEndian(stream, PageSizes(stream, 0).first + 12, rate, 4);
+    Reseal(stream, 0);
+    return stream;
+}
+
+/// Silence as a 16-bit stereo WAV that says it holds this many frames a second.
+inline std::string WaveAt(std::uint32_t rate, std::size_t frames) {
+    std::string bytes = Synth::ToWave(Synth::Sound(frames));
+    // The rate, then the bytes a second, after the headers of the file and of its format chunk, the format and the
+    // channels.
+    WriteLittleEndian(bytes, 24, rate, 4);
+    WriteLittleEndian(bytes, 28, std::uint64_t{4} * rate, 4);
+    return bytes;
+}
+
+/// A wave whose samples are followed by a chunk of one byte, without the byte of padding that should follow it, and
+/// then by a second format chunk, which gives this rate.
+inline std::string WaveEndingInAFormatAt(std::uint32_t rate) {
+    std::string bytes = WaveAt(8000, 100);
+    std::string format = bytes.substr(12, 24);
+    WriteLittleEndian(format, 12, rate, 4);
+    bytes += std::string("odd \x01\0\0\0x", 9) + format;
+    WriteLittleEndian(bytes, 4, bytes.size() - 8, 4);
+    return bytes;
+}
+
+/// Silence as an 8-bit mono AIFF file that says it holds this many frames a second.
+inline std::string AiffAt(std::uint32_t rate, std::uint32_t frames) {
+    std::string bytes;
+    const auto write = [&](std::uint64_t value, int count) {
+        for (int byte = count - 1; byte >= 0; --byte) bytes += static_cast<char>(value >> (8 * byte));
     };
-    write(last + 6, Synth::SampleRate, 8);
-    write(last + 22, 0, 4);
-    write(last + 22, Checksum<std::uint32_t>(std::string_view(bytes).substr(last, size), 0x04c11db7), 4);
+    bytes += "FORM";
+    write(4 + 26 + 16 + frames, 4);
+    bytes += "AIFFCOMM";
+    write(18, 4);
+    write(1, 2);
+    write(frames, 4);
+    write(8, 2);
+    // The rate as an 80-bit float: the exponent, biased by 16383, then the mantissa with its first bit the whole 1.
+    const int exponent = std::bit_width(rate) - 1;
+    write(16383 + exponent, 2);
+    write(std::uint64_t{rate} << (63 - exponent), 8);
+    bytes += "SSND";
+    write(8 + frames, 4);
+    write(0, 8);
+    bytes += std::string(frames, '\0');
     return bytes;
 }
 
