@@ -265,6 +265,49 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     }
 }
 
+/// A decoder that guesses from the content could be one for a format that the game neither ships nor checks, so a
+/// file is opened only as what its name says it is.
+TEST(Mixer, OpensASoundOnlyAsWhatItsNameSaysItIs) {
+    Log::SetEnabled(false);
+    const std::string flac = QuietMinuteOfUntoldLength();
+    const std::string vorbis = ShortVorbis();
+    const std::string wave = WaveAt(44'100, 1000);
+    const std::string notAnEffect = "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV";
+    const std::tuple<AudioClip, AudioTrack, std::string, std::string, std::string> cases[] = {
+        {Theme, AudioTrack::Music, "ogg", flac, "it is not a sound that can be decoded.*"},
+        {Theme, AudioTrack::Music, "wav", flac, "it is not a sound that can be decoded.*"},
+        {Theme, AudioTrack::Music, "wav", vorbis, "it is not a sound that can be decoded.*"},
+        {Theme, AudioTrack::Music, "ogg", wave, "it is not a sound that can be decoded.*"},
+        {Coin, AudioTrack::Effects, "ogg", wave, notAnEffect},
+        {Coin, AudioTrack::Effects, "wav", vorbis, notAnEffect},
+        {Coin, AudioTrack::Effects, "wav", flac, notAnEffect},
+        {Theme, AudioTrack::Music, "ogg", vorbis, ""},
+        {Theme, AudioTrack::Music, "wav", wave, ""},
+        {Coin, AudioTrack::Effects, "ogg", vorbis, ""},
+        {Coin, AudioTrack::Effects, "wav", wave, ""},
+    };
+    for (const auto& [clip, track, extension, bytes, problem] : cases) {
+        const std::string path = fmt::format("audio/{}.{}", clip.Name(), extension);
+        SCOPED_TRACE(fmt::format("{} holding {:.4}: {}", path, bytes, problem));
+        const AssetsFolder folder;
+        folder.Write(path, bytes);
+        TestScene scene;
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
+        const std::ptrdiff_t linesBefore = CountLines(fmt::format("{} cannot be played: {}", path, problem));
+        mixer->Play({clip, track, 1.0f, true});
+        mixer->StartWaitingMusic();
+
+        const bool isPlayed = problem.empty();
+        EXPECT_EQ(CountLines(fmt::format("{} cannot be played: {}", path, problem)) - linesBefore, isPlayed ? 0 : 1);
+        if (track == AudioTrack::Music) {
+            EXPECT_EQ(Mix_PlayingMusic(), isPlayed);
+        } else {
+            EXPECT_EQ(mixer->VoicesOf(clip).size(), isPlayed ? 1u : 0u);
+        }
+    }
+}
+
 TEST(Limiter, HoldsALoudBurstUnderTheCeilingAndThenLetsGo) {
     constexpr int SampleRate = 1000;
     std::vector<float> samples(4 * SampleRate, 0.5f);
