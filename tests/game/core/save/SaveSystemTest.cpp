@@ -857,6 +857,35 @@ TEST_F(Downloads, NeverUndoWhatARunSavedWhateverOfThemCannotBeRead) {
     }
 }
 
+/// A download whose every flush fails from one on, and another asked for straight after it. While the earlier one's
+/// records are all back, only what it left beside them keeps the second from being taken, and it is told so.
+TEST_F(Downloads, TellAnotherOfAnEarlierOneWhoseRecordsAreBackWhileTheRestIsCleared) {
+    const StorageCalls flushes{.Renames = false, .Unlinks = false};
+    bool isEverCleared = false;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(fmt::format("flushes failing from the {}th", call));
+        const std::optional<TracedRun> run = RunWithStorageCallFault(
+            call, 1000, StorageCallFault::Fail, EIO,
+            [&] {
+                std::ignore = SaveSystem::LoadDataFromServer(Cloud);
+                return static_cast<int>(SaveSystem::LoadDataFromServer(Cloud));
+            },
+            flushes);
+        if (!run) GTEST_SKIP() << "a process cannot be traced here";
+        if (!run->IsReached) break;
+        ASSERT_TRUE(run->Result);
+        const auto second = static_cast<DownloadResult>(*run->Result);
+        // No rename fails, so every record is back whenever an earlier download is said to be still there.
+        EXPECT_NE(second, DownloadResult::EarlierBeingUndone);
+        if (second == DownloadResult::EarlierBeingCleared) {
+            EXPECT_TRUE(Records(Saves::Files()) == Records(Device)) << Sides(Saves::Files());
+            isEverCleared = true;
+        }
+        Restore(Device);
+    }
+    EXPECT_TRUE(isEverCleared);
+}
+
 /// A backup from before a download never takes the place of a downloaded record, though it cannot be removed yet.
 TEST_F(Downloads, NeverBringBackABackupFromBeforeThem) {
     const std::string backup = Text("Currency Data");
