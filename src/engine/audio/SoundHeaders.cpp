@@ -148,8 +148,7 @@ std::string_view KindOf(std::string_view start) {
     if (Holds(start, 0, "fLaC")) return "FLAC";
     if (Holds(start, 0, "ID3") || IsMpegFrame(start)) return "MP3";
     if (Holds(start, 0, "FORM") && (Holds(start, 8, "AIFF") || Holds(start, 8, "AIFC"))) return "AIFF";
-    if (Holds(start, 0, "Extended Module: ") || Holds(start, 44, "SCRM") || Holds(start, 0, "IMPM") ||
-        IsModule(start))
+    if (Holds(start, 0, "Extended Module: ") || Holds(start, 44, "SCRM") || Holds(start, 0, "IMPM") || IsModule(start))
         return "a tracker module";
     return {};
 }
@@ -158,7 +157,9 @@ std::string_view KindOf(std::string_view start) {
 std::string_view CodecOf(std::string_view packet) {
     if (packet.starts_with("\x01vorbis")) return "Ogg Vorbis";
     if (packet.starts_with("OpusHead")) return "Opus";
-    if (packet.starts_with("\x7f" "FLAC")) return "FLAC";
+    if (packet.starts_with("\x7f"
+                           "FLAC"))
+        return "FLAC";
     if (packet.starts_with("Speex   ")) return "Speex";
     return "Ogg of another codec than Vorbis";
 }
@@ -214,11 +215,12 @@ struct BookTotals {
     std::uint64_t Unpacked = 0;
     std::uint64_t LookupValues = 0;
 
-    void Add(std::uint64_t& total, std::uint64_t count, std::uint64_t most, std::string_view what) {
+    static void Add(std::uint64_t& total, std::uint64_t count, std::uint64_t most, std::string_view verb,
+                    std::string_view noun) {
         total += count;
         if (total > most)
-            Refuse(fmt::format("its codebooks {} more than {} in all, and a sound's may {} {} at most", what, most,
-                               what, most));
+            Refuse(fmt::format("its codebooks {} more than {} {} in all, and a sound's may {} {} at most", verb, most,
+                               noun, verb, most));
     }
 };
 
@@ -247,13 +249,12 @@ void ReadLookup(BitReader& bits, std::uint32_t entries, std::uint32_t dimensions
     bits.Skip(64);
     const std::uint32_t valueBits = bits.Read(4) + 1;
     bits.Skip(1);
-    const std::uint64_t values =
-        type == 1 ? LookupOneValues(entries, dimensions) : std::uint64_t{entries} * dimensions;
+    const std::uint64_t values = type == 1 ? LookupOneValues(entries, dimensions) : std::uint64_t{entries} * dimensions;
     if (values > MostLookupValues)
         Refuse(fmt::format("a codebook of its looks up {} values, and a codebook may look up {} at most", values,
                            MostLookupValues));
-    totals.Add(totals.LookupValues, values, MostTotalLookupValues, "look up");
-    totals.Add(totals.Unpacked, std::uint64_t{entries} * dimensions, MostTotalUnpacked, "unpack to");
+    BookTotals::Add(totals.LookupValues, values, MostTotalLookupValues, "look up", "values");
+    BookTotals::Add(totals.Unpacked, std::uint64_t{entries} * dimensions, MostTotalUnpacked, "unpack to", "values");
     bits.Skip(values * valueBits);
 }
 
@@ -263,13 +264,13 @@ void ReadCodebook(BitReader& bits, BookTotals& totals) {
     const std::uint32_t dimensions = bits.Read(16);
     const std::uint32_t entries = bits.Read(24);
     if (entries > MostEntries)
-        Refuse(fmt::format("a codebook of its has {} entries, and a codebook may have {} at most", entries,
-                           MostEntries));
+        Refuse(
+            fmt::format("a codebook of its has {} entries, and a codebook may have {} at most", entries, MostEntries));
     if (dimensions < 1 || dimensions > MostDimensions)
         Refuse(fmt::format("a codebook of its has {} dimensions, and a codebook may have 1 to {}", dimensions,
                            MostDimensions));
     if (entries < 1) RefuseDamaged();
-    totals.Add(totals.Entries, entries, MostTotalEntries, "have entries");
+    BookTotals::Add(totals.Entries, entries, MostTotalEntries, "have", "entries");
     ReadLengths(bits, entries);
     ReadLookup(bits, entries, dimensions, totals);
 }
@@ -304,9 +305,7 @@ void ReadIdentification(const ogg_packet& packet, SoundHeaders& headers) {
 /// The encoder's name, then the comments, each a length and its text.
 void ReadComments(const ogg_packet& packet) {
     BitReader bits = HeaderOf(packet, 3);
-    const auto readLength = [&] {
-        bits.Skip(8 * std::uint64_t{bits.Read(32)});
-    };
+    const auto readLength = [&] { bits.Skip(8 * std::uint64_t{bits.Read(32)}); };
     readLength();
     const std::uint32_t comments = bits.Read(32);
     if (comments > MostComments)
@@ -405,7 +404,8 @@ SoundHeaders ReadVorbis(ByteSource& file) {
     OggPages pages(file);
     for (ogg_page page; pages.Next(page);) {
         if (ogg_page_bos(&page)) {
-            const std::string_view codec(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+            const std::string_view codec(reinterpret_cast<const char*>(page.body),
+                                         static_cast<std::size_t>(page.body_len));
             if (CodecOf(codec) != "Ogg Vorbis")
                 Refuse(fmt::format("it is {}, and {}", CodecOf(codec), RuleOf(SoundType::Vorbis)));
             if (std::ssize(streams) == MostStreams)
@@ -414,8 +414,8 @@ SoundHeaders ReadVorbis(ByteSource& file) {
             streams.push_back(std::make_unique<VorbisStream>(ogg_page_serialno(&page)));
         }
         // A serial number that comes again names the stream that began last.
-        const auto stream = std::ranges::find(streams | std::views::reverse, ogg_page_serialno(&page),
-                                              &VorbisStream::Serial);
+        const auto stream =
+            std::ranges::find(streams | std::views::reverse, ogg_page_serialno(&page), &VorbisStream::Serial);
         if (stream != streams.rend() && !(*stream)->HasHeaders()) (*stream)->Take(page, headers, totals);
     }
     if (streams.empty() || !std::ranges::all_of(streams, &VorbisStream::HasHeaders)) RefuseDamaged();
@@ -473,9 +473,10 @@ WaveFormat ReadFormat(BlockReader& reader, std::uint64_t chunk, std::uint32_t le
     const bool isFloat = format.Format == SampleFormat::Float;
     const bool isSampleSize = isFloat ? bits == 32 || bits == 64 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
     if (!isSampleSize)
-        Refuse(fmt::format("its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or "
-                           "64",
-                           bits));
+        Refuse(
+            fmt::format("its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or "
+                        "64",
+                        bits));
     if (format.BlockBytes != format.Channels * bits / 8 ||
         LittleEndian(fields.subspan(8, 4)) != std::uint64_t{format.Rate} * format.BlockBytes)
         Refuse("its format gives sizes that do not agree with its channels, rate and bits");
