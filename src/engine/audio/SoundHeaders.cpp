@@ -40,8 +40,8 @@ constexpr std::uint32_t MostEntries = 1 << 16;
 constexpr std::uint32_t MostDimensions = 32;
 constexpr std::uint64_t MostLookupValues = 1 << 12;
 
-/// Over all the books of all the streams of a file, each a little under a tenth of what 16 streams of the encoder's
-/// largest books would not reach: 19,413 entries, 85,928 values unpacked and 213 looked up in one stream.
+/// Over all the books of all the streams of a file. Sixteen streams of the encoder's largest books have 310,608
+/// entries, unpack to 1,374,848 values and look up 3,408.
 constexpr std::uint64_t MostTotalEntries = 1 << 20;
 constexpr std::uint64_t MostTotalUnpacked = 1 << 22;
 constexpr std::uint64_t MostTotalLookupValues = 1 << 16;

@@ -199,13 +199,13 @@ inline std::string FlacAtOneHertz() {
     return FlacOfUntoldLength(1, 6);
 }
 
-/// Ogg Vorbis whose setup declares a codebook of 2^21 - 1 entries, a whole tree given as two runs of lengths, in 254
+/// Ogg Vorbis whose setup declares a codebook of 2^21 - 1 entries, a whole tree given as two runs of lengths, in 192
 /// bytes. A decoder takes room on its stack for each entry as it prepares to decode.
 inline std::string VorbisOfAHugeCodebook() {
     return VorbisOfBooks({{.Entries = (1u << 21) - 1}});
 }
 
-/// Ogg Vorbis of this many codebooks of 2^23 - 1 entries: 3 KB for 256 of them, each of which a decoder would give
+/// Ogg Vorbis of this many codebooks of 2^23 - 1 entries: 4 KB for 256 of them, each of which a decoder would give
 /// 8 MiB of lengths.
 inline std::string VorbisOfHugeCodebooks(int count) {
     return VorbisOfBooks(std::vector(static_cast<std::size_t>(count), Codebook{.Entries = (1u << 23) - 1}));
