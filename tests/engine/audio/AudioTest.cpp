@@ -218,6 +218,8 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
         {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
+        {Click, AudioTrack::UI, WaveOf(1, 1, 8, 8000, 88'000),
+         "it lasts 11 seconds, and an effect may last 10 at most"},
         {Click, AudioTrack::UI, QuietMinuteClaimingASecond(),
          "it lasts longer than the 10 seconds that an effect may last at most"},
         {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it is FLAC" + notVorbis},
