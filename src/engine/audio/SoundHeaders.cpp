@@ -431,8 +431,8 @@ struct WaveFormat {
     bool operator==(const WaveFormat&) const = default;
 };
 
-/// The tags of the formats that carry their samples as they are. An extensible format gives one of them again in the
-/// first bytes of its subformat, which the rest of the subformat makes the same for every one.
+/// The tags of the formats that carry their samples as they are. The rest of an extensible format's subformat, after
+/// the tag, is the same for every one.
 constexpr std::uint32_t IntegerTag = 1;
 constexpr std::uint32_t FloatTag = 3;
 constexpr std::uint32_t ExtensibleTag = 0xfffe;
@@ -449,6 +449,23 @@ std::string_view CompressionOf(std::uint32_t tag) {
     }
 }
 
+/// The tag of the samples' format. An extensible format gives it again in the first bytes of its subformat.
+std::uint32_t TagOf(std::span<const unsigned char> fields, std::uint32_t length) {
+    const std::uint32_t tag = LittleEndian(fields.subspan(0, 2));
+    if (tag != ExtensibleTag) return tag;
+    if (length < 40 || LittleEndian(fields.subspan(16, 2)) < 22) RefuseDamaged();
+    const bool isPlain = std::memcmp(fields.data() + 26, SubformatEnd.data(), SubformatEnd.size()) == 0;
+    return isPlain ? LittleEndian(fields.subspan(24, 2)) : 0;
+}
+
+void CheckSampleBits(SampleFormat format, std::uint32_t bits) {
+    const bool isFit =
+        format == SampleFormat::Float ? bits == 32 || bits == 64 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!isFit)
+        Refuse(fmt::format(
+            "its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or 64", bits));
+}
+
 /// The format, the channels, the rate, the bytes a second and a frame, and the bits of a sample, and after them in an
 /// extensible format, the subformat.
 WaveFormat ReadFormat(BlockReader& reader, std::uint64_t chunk, std::uint32_t length) {
@@ -456,12 +473,7 @@ WaveFormat ReadFormat(BlockReader& reader, std::uint64_t chunk, std::uint32_t le
     const std::size_t read = std::min<std::size_t>(length, bytes.size());
     if (length < 16 || !reader.Read(chunk + 8, std::span(bytes).first(read))) RefuseDamaged();
     const std::span<const unsigned char> fields(bytes);
-    std::uint32_t tag = LittleEndian(fields.subspan(0, 2));
-    if (tag == ExtensibleTag) {
-        if (length < 40 || LittleEndian(fields.subspan(16, 2)) < 22) RefuseDamaged();
-        const bool isPlain = std::memcmp(bytes.data() + 26, SubformatEnd.data(), SubformatEnd.size()) == 0;
-        tag = isPlain ? LittleEndian(fields.subspan(24, 2)) : 0;
-    }
+    const std::uint32_t tag = TagOf(fields, length);
     if (tag != IntegerTag && tag != FloatTag)
         Refuse(fmt::format("it is a WAV of {} samples, and {}", CompressionOf(tag), RuleOf(SoundType::Wave)));
     const WaveFormat format{tag == FloatTag ? SampleFormat::Float : SampleFormat::Integer,
@@ -470,13 +482,7 @@ WaveFormat ReadFormat(BlockReader& reader, std::uint64_t chunk, std::uint32_t le
     const std::uint32_t bits = LittleEndian(fields.subspan(14, 2));
     CheckChannels(format.Channels);
     CheckRate(format.Rate);
-    const bool isFloat = format.Format == SampleFormat::Float;
-    const bool isSampleSize = isFloat ? bits == 32 || bits == 64 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    if (!isSampleSize)
-        Refuse(
-            fmt::format("its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or "
-                        "64",
-                        bits));
+    CheckSampleBits(format.Format, bits);
     if (format.BlockBytes != format.Channels * bits / 8 ||
         LittleEndian(fields.subspan(8, 4)) != std::uint64_t{format.Rate} * format.BlockBytes)
         Refuse("its format gives sizes that do not agree with its channels, rate and bits");
