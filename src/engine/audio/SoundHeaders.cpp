@@ -459,11 +459,11 @@ std::uint32_t TagOf(std::span<const unsigned char> fields, std::uint32_t length)
 }
 
 void CheckSampleBits(SampleFormat format, std::uint32_t bits) {
-    const bool isFit =
-        format == SampleFormat::Float ? bits == 32 || bits == 64 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    // SDL decodes floats of 32 bits only.
+    const bool isFit = format == SampleFormat::Float ? bits == 32 : bits == 8 || bits == 16 || bits == 24 || bits == 32;
     if (!isFit)
-        Refuse(fmt::format(
-            "its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or 64", bits));
+        Refuse(
+            fmt::format("its samples are of {} bits, and a sound's may be of 8, 16, 24 or 32, or floats of 32", bits));
 }
 
 /// The format, the channels, the rate, the bytes a second and a frame, and the bits of a sample, and after them in an
