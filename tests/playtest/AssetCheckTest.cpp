@@ -78,7 +78,8 @@ SoundCase Unfit(std::string_view path, std::string_view kind) {
 
 /// Each file takes the place of a built sound. The same long sound that an effect may not be is fine as music, which is
 /// streamed. A few streams chained into one are fine too, but not more than a decoder can open within its room, and no
-/// sound may be of a rate that no output plays.
+/// sound may be of a rate that no output plays, of a kind that the game does not ship, or of headers that would take a
+/// decoder past its room. Eight channels, of floats or at 192 kHz, are fine.
 TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
     const std::string quiet = Engine::QuietMinute();
     const std::string tenth = Engine::ShortVorbis();
@@ -98,8 +99,27 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
          "it chains more than 16 Ogg streams, and a sound may chain 16 at most"},
         {"audio/CryptMusic.ogg", Holding(Engine::VorbisAt(tenth, 4'194'302)), oddRate(4'194'302)},
         {"audio/Explosion.wav", Holding(Engine::WaveAt(4'100'000, 40'000)), oddRate(4'100'000)},
+        {"audio/AxeAttack.ogg", Holding(Engine::VorbisOfAHugeCodebook()),
+         "a codebook of its has 2097151 entries, and a codebook may have 65536 at most"},
+        {"audio/BeamAttack.ogg", Holding(Engine::VorbisOfHugeCodebooks(256)),
+         "a codebook of its has 8388607 entries, and a codebook may have 65536 at most"},
+        {"audio/Error.ogg", Holding(Engine::VorbisOfEmptyComments(20'000)),
+         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+        {"audio/HammerAttack.ogg", Holding(Engine::FlacAtOneHertz()),
+         "it is FLAC, and an .ogg file must be Ogg Vorbis"},
+        {"audio/IceAttack.ogg", Holding(Engine::Mp3WithATitleClaiming16MiB(159'000)),
+         "it is MP3, and an .ogg file must be Ogg Vorbis"},
+        {"audio/ItemSell.wav", Holding(Engine::AiffAt(8000, 100, 257, 16)),
+         "it is AIFF, and a .wav file must be a WAV of PCM or float samples"},
+        {"audio/JumpSlam.wav", Holding(Engine::WaveWithEmptyChunks(100'000, "data")),
+         "it has more than one chunk of format or of samples, which decoders read differently"},
+        {"audio/LightningAttack.wav", Holding(Engine::WaveWithEmptyChunks(100, "LIST")),
+         "it has more than 64 chunks, and a wave may have 64 at most"},
         {"audio/ForgeMusic.ogg", Holding(quiet), ""},
         {"audio/NukeExplosion.ogg", Holding(Engine::Chained({tenth, tenth})), ""},
+        {"audio/ProjectileAttack.ogg", Holding(Engine::Chained(std::vector(16, tenth))), ""},
+        {"audio/SpearAttack.wav", Holding(Engine::WaveOf(3, 8, 32, 44'100, 1000)), ""},
+        {"audio/SwordAttack.ogg", Holding(Synth::ToVorbis(Synth::Sound(19'200), 1.0f, 8, 192'000)), ""},
     };
     const AssetsCopy assets;
     std::vector<testing::Matcher<const std::string&>> expected;

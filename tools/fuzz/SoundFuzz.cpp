@@ -39,18 +39,36 @@ void Refusable(Reading read) {
 
 namespace Fuzz {
 
-/// The game's own sounds, and shapes that the checks have refused or that take a decoder down a path of its own:
-/// chained streams, rates that no output plays, lengths that the pages misstate, two format chunks, AIFF and FLAC.
+/// The game's own sounds, and shapes that the checks have refused or that take a decoder down a path of its own, each
+/// made small: chained streams, rates that no output plays, lengths that the pages misstate, huge codebooks, many
+/// comments or chunks, waves of every sample format, AIFF, FLAC and MP3.
 std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
     for (const char* extension : {".ogg", ".wav"}) {
         for (const std::string& file : Assets::List("audio", extension)) seeds.push_back(Opening(Assets::Read(file)));
     }
     const std::string tenth = ShortVorbis();
-    for (std::string shape : {tenth, QuietMinute(), QuietMinuteClaimingASecond(), Chained(std::vector(17, tenth)),
-                              Chained({tenth, VorbisAt(tenth, 22'050)}), VorbisAt(tenth, 4'194'302),
-                              WaveAt(4'194'302, 1000), WaveAt(7999, 100), WaveEndingInAFormatAt(44'100),
-                              AiffAt(44'100, 1000), AiffAt(4'194'302, 1000), QuietMinuteOfUntoldLength()})
+    for (std::string shape : {tenth,
+                              QuietMinute(),
+                              QuietMinuteClaimingASecond(),
+                              Chained(std::vector(17, tenth)),
+                              Chained({tenth, VorbisAt(tenth, 22'050)}),
+                              VorbisAt(tenth, 4'194'302),
+                              VorbisOfAHugeCodebook(),
+                              VorbisOfHugeCodebooks(256),
+                              VorbisOfEmptyComments(20'000),
+                              WaveAt(4'194'302, 1000),
+                              WaveAt(7999, 100),
+                              WaveEndingInAFormatAt(44'100),
+                              WaveWithEmptyChunks(10'000, "data"),
+                              WaveOf(1, 1, 8, 8000, 1000),
+                              WaveOf(1, 2, 24, 96'000, 1000, true),
+                              WaveOf(3, 8, 32, 44'100, 1000),
+                              AiffAt(44'100, 1000),
+                              AiffAt(8000, 100, 257, 16),
+                              QuietMinuteOfUntoldLength(),
+                              FlacAtOneHertz(),
+                              Mp3WithATitleClaiming16MiB(8000)})
         seeds.push_back(std::move(shape));
     return seeds;
 }

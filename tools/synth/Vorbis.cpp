@@ -66,9 +66,9 @@ struct Packet {
 
 class Encoder {
 public:
-    explicit Encoder(float quality) {
+    explicit Encoder(float quality, int channels = Channels, long rate = SampleRate) : _channels(channels) {
         vorbis_info_init(_info.Begin());
-        Expect(vorbis_encode_init_vbr(_info.Get(), Channels, SampleRate, quality / 10.0f) == 0, "code at that quality");
+        Expect(vorbis_encode_init_vbr(_info.Get(), channels, rate, quality / 10.0f) == 0, "code at that quality");
         vorbis_comment_init(_comment.Begin());
         Expect(vorbis_analysis_init(_state.Begin(), _info.Get()) == 0, "set up its state");
         Expect(vorbis_block_init(_state.Get(), _block.Begin()) == 0, "set up a block");
@@ -87,8 +87,8 @@ public:
             float** buffer = vorbis_analysis_buffer(_state.Get(), static_cast<int>(count));
             Expect(buffer != nullptr, "take the samples");
             for (std::size_t i = 0; i < count; ++i) {
-                buffer[0][i] = sound[start + i].Left;
-                buffer[1][i] = sound[start + i].Right;
+                for (int channel = 0; channel < _channels; ++channel)
+                    buffer[channel][i] = channel % 2 == 0 ? sound[start + i].Left : sound[start + i].Right;
             }
             Expect(vorbis_analysis_wrote(_state.Get(), static_cast<int>(count)) == 0, "take the samples");
             TakePackets();
@@ -130,6 +130,7 @@ private:
                             packet.e_o_s != 0});
     }
 
+    int _channels;
     Cleared<vorbis_info, vorbis_info_clear> _info;
     Cleared<vorbis_comment, vorbis_comment_clear> _comment;
     Cleared<vorbis_dsp_state, vorbis_dsp_clear> _state;
@@ -251,7 +252,11 @@ long TellBytes(void* source) {
 
 std::string ToVorbis(const Sound& sound, float quality, bool isLoop) {
     if (isLoop && !sound.empty()) return LoopToVorbis(sound, quality);
-    std::vector<Packet> packets = Encoder(quality).Encode(sound);
+    return ToVorbis(sound, quality, Channels, SampleRate);
+}
+
+std::string ToVorbis(const Sound& sound, float quality, int channels, long rate) {
+    std::vector<Packet> packets = Encoder(quality, channels, rate).Encode(sound);
     return Paginate(packets, 0, static_cast<ogg_int64_t>(sound.size()));
 }
 

@@ -11,6 +11,10 @@ namespace Synth {
 /// as users of the format know it.
 std::string ToVorbis(const Sound& sound, float quality, bool isLoop);
 
+/// The same with as many channels and at such a rate as the format allows: the even channels carry the sound's left
+/// and the odd its right, and each frame of the sound is a frame at that rate.
+std::string ToVorbis(const Sound& sound, float quality, int channels, long rate);
+
 /// Throws `std::runtime_error` for bytes that are not a stereo Ogg Vorbis file at the sample rate.
 Sound FromVorbis(std::string_view bytes);
 

@@ -1,10 +1,7 @@
 #include "engine/audio/SoundDecoder.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -14,6 +11,7 @@
 #include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
+#include "engine/audio/SoundHeaders.h"
 #include "engine/host/Files.h"
 #include "engine/storage/Assets.h"
 
@@ -26,177 +24,31 @@ constexpr int BufferFrames = 512;
 /// game ships (2.4 s), and short enough that every effect at this length would hold well under 100 MiB.
 constexpr int LongestEffectSeconds = 10;
 
-// The checks of what a file's headers say, which read only its bytes and keep to themselves: the decoders below
-// call only `CheckHeaders` and `IsWave`.
-namespace HeaderChecks {
-
-/// Each stream of a chained Ogg file has headers of its own, and a decoder reads and keeps those of every stream when
-/// it opens the file, a level deeper on the stack for each: 28,000 streams of 2.4 KB overflow it, and 16,000 of 4 KB
-/// hold 700 MiB of headers. A few sounds chained into one are still taken.
-constexpr int MostStreams = 16;
-
-/// The rates that an output plays. An effect is converted whole, in room that grows with its own rate, and just below
-/// 4.2 MHz the size of SDL's converter overflows.
-constexpr long LowestRate = 8000;
-constexpr long HighestRate = 192000;
-
-AssetError OddRate(const std::string& path, long rate) {
-    return {path, fmt::format("it is sampled at {} Hz, and a sound may be sampled at {} to {} Hz", rate, LowestRate,
-                              HighestRate)};
-}
-
-/// Whether the file begins with these bytes, at this place.
-bool Begins(SDL_RWops* file, std::string_view bytes, Sint64 place = 0) {
-    std::string read(bytes.size(), '\0');
-    const bool isRead =
-        SDL_RWseek(file, place, RW_SEEK_SET) == place && SDL_RWread(file, read.data(), 1, read.size()) == read.size();
-    return isRead && read == bytes;
-}
-
-/// Its length is that of the samples in it, which is all that the decoder reads.
-bool IsWave(SDL_RWops* file) {
-    return (Begins(file, "RIFF") && Begins(file, "WAVE", 8)) ||
-           (Begins(file, "FORM") && (Begins(file, "AIFF", 8) || Begins(file, "AIFC", 8)));
-}
-
-std::uint32_t LittleEndian32(const unsigned char* bytes) {
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
-std::uint32_t BigEndian32(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
-
-/// The rate of each Vorbis stream of an Ogg file, from the first page of each, the one that begins it. The pages are
-/// read one at a time and checked as a decoder checks them, and the file is refused as soon as it has begun more
-/// streams than a sound may chain.
-std::vector<long> OggRates(SDL_RWops* file, const std::string& path) {
-    constexpr int ReadBytes = 1 << 16;
-    ogg_sync_state pages;
-    ogg_sync_init(&pages);
-    const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> closer(&pages, ogg_sync_clear);
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    std::vector<long> rates;
-    int streams = 0;
-    for (;;) {
-        ogg_page page;
-        const long found = ogg_sync_pageseek(&pages, &page);
-        // Bytes that are not a page are passed over, as a decoder passes over them.
-        if (found < 0) continue;
-        if (found == 0) {
-            char* buffer = ogg_sync_buffer(&pages, ReadBytes);
-            const std::size_t read = buffer ? SDL_RWread(file, buffer, 1, ReadBytes) : 0;
-            if (read == 0) break;
-            ogg_sync_wrote(&pages, static_cast<long>(read));
-            continue;
-        }
-        if (!ogg_page_bos(&page)) continue;
-        if (++streams > MostStreams)
-            throw AssetError(path, fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most",
-                                               MostStreams, MostStreams));
-        // The packet that identifies Vorbis gives the rate after its type, its name, the version and the channels.
-        constexpr std::string_view Identification = "\x01vorbis";
-        if (page.body_len >= 16 && std::string_view(reinterpret_cast<const char*>(page.body), 7) == Identification)
-            rates.push_back(LittleEndian32(page.body + 12));
-    }
-    return rates;
-}
-
-/// An AIFF file gives its rate as an 80-bit float: a sign, 15 bits of exponent, and 64 of mantissa whose first bit is
-/// the whole 1. Below 1 it is 0 here, and from 2^32 on the largest that fits.
-long ExtendedRate(const unsigned char* bytes) {
-    const int exponent = ((bytes[0] & 0x7f) << 8 | bytes[1]) - 16383;
-    if ((bytes[0] & 0x80) || exponent < 0) return 0;
-    if (exponent > 31) return std::numeric_limits<std::uint32_t>::max();
-    std::uint64_t mantissa = 0;
-    for (int byte = 2; byte < 10; ++byte) mantissa = mantissa << 8 | bytes[byte];
-    return static_cast<long>(mantissa >> (63 - exponent));
-}
-
-/// Reads a file a block at a time, so that walking a million small chunks does not seek a million times.
-class BlockReader {
+/// A file as the reader of headers takes it, a block at a time.
+class FileBytes final : public ByteSource {
 public:
-    explicit BlockReader(SDL_RWops* file) : _file(file) {}
+    explicit FileBytes(SDL_RWops* file) : _file(file), _size(std::max<Sint64>(SDL_RWsize(file), 0)) {}
 
-    /// False where the file ends before the bytes do.
-    bool Read(Sint64 place, std::span<unsigned char> bytes) {
-        const auto size = static_cast<Sint64>(bytes.size());
-        if (place < _start || place + size > _start + _filled) {
-            _start = place;
-            const bool isThere = SDL_RWseek(_file, place, RW_SEEK_SET) == place;
-            _filled = isThere ? static_cast<Sint64>(SDL_RWread(_file, _block.data(), 1, _block.size())) : 0;
-            if (size > _filled) return false;
-        }
-        std::memcpy(bytes.data(), _block.data() + (place - _start), bytes.size());
-        return true;
+    std::uint64_t Size() const override { return _size; }
+
+    std::size_t Read(std::uint64_t place, std::span<unsigned char> bytes) override {
+        const auto at = static_cast<Sint64>(place);
+        return SDL_RWseek(_file, at, RW_SEEK_SET) == at ? SDL_RWread(_file, bytes.data(), 1, bytes.size()) : 0;
     }
 
 private:
     SDL_RWops* _file;
-    std::vector<unsigned char> _block = std::vector<unsigned char>(std::size_t{1} << 16);
-    Sint64 _start = 0;
-    Sint64 _filled = 0;
+    std::uint64_t _size;
 };
 
-/// What the headers of a sound say before any decoder reads them.
-struct Headers {
-    /// Of each Vorbis stream, or each chunk that gives one.
-    std::vector<long> Rates;
-    /// Where the chunks of a wave that give its format, and that hold its samples, begin.
-    std::set<Sint64> Formats;
-    std::set<Sint64> Samples;
-};
-
-/// The chunks of a RIFF wave or an AIFF file that give its format (and so its rate) and that hold its samples. The
-/// decoders do not agree on which of several they take: SDL's the first format, and SDL_mixer's the last, even after
-/// the samples. Nor do they agree on where a chunk of an odd length ends, since only SDL's passes over the byte of
-/// padding that follows it, so the chunks are walked both ways.
-Headers ReadChunks(SDL_RWops* file) {
-    if (!IsWave(file)) return {};
-    const bool isRiff = Begins(file, "RIFF");
-    const std::string_view format = isRiff ? "fmt " : "COMM";
-    const std::string_view samples = isRiff ? "data" : "SSND";
-    // The rate follows the format and the channels, or the channels, the frames and the bits of a sample.
-    const int rateAt = isRiff ? 4 : 8;
-    const std::size_t rateBytes = isRiff ? 4 : 10;
-
-    BlockReader reader(file);
-    Headers headers;
-    for (const bool isPadded : {true, false}) {
-        for (Sint64 chunk = 12;;) {
-            std::array<unsigned char, 8> header{};
-            std::array<unsigned char, 10> rate{};
-            if (!reader.Read(chunk, header)) break;
-            const std::string_view name(reinterpret_cast<const char*>(header.data()), 4);
-            const std::uint32_t length = isRiff ? LittleEndian32(&header[4]) : BigEndian32(&header[4]);
-            if (name == format && reader.Read(chunk + 8 + rateAt, std::span(rate).first(rateBytes))) {
-                headers.Formats.insert(chunk);
-                headers.Rates.push_back(isRiff ? LittleEndian32(rate.data()) : ExtendedRate(rate.data()));
-            }
-            if (name == samples) headers.Samples.insert(chunk);
-            chunk += 8 + Sint64{length} + (isPadded ? length & 1 : 0);
-        }
-    }
+/// Throws `AssetError` for a file that is not of the type that its name says, or whose headers would have a decoder
+/// take more room or go deeper than it can, or fail, before a sample is decoded.
+SoundHeaders CheckHeaders(SDL_RWops* file, const std::string& path, Mix_MusicType type) {
+    FileBytes bytes(file);
+    SoundHeaders headers = ReadSoundHeaders(bytes, type == MUS_OGG ? SoundType::Vorbis : SoundType::Wave);
+    if (!headers.Refusal.empty()) throw AssetError(path, headers.Refusal);
     return headers;
 }
-
-enum class Use { Music, Effect };
-
-/// Throws `AssetError` for a sound whose headers would have a decoder take more room or go deeper than it can, or fail,
-/// before a sample is decoded: so many chained streams, or a rate that no output plays. Whatever the headers of other
-/// formats may say, they are of rates that the converter takes.
-void CheckHeaders(SDL_RWops* file, const std::string& path, Use use) {
-    const Headers headers = Begins(file, "OggS") ? Headers{OggRates(file, path)} : ReadChunks(file);
-    for (const long rate : headers.Rates) {
-        if (rate < LowestRate || rate > HighestRate) throw OddRate(path, rate);
-    }
-    // The decoder that measures a wave and the one that decodes it would otherwise read it differently, and one that
-    // seemed short could take gigabytes.
-    if (use == Use::Effect && IsWave(file) && (headers.Formats.size() > 1 || headers.Samples.size() > 1))
-        throw AssetError(path, "it has more than one chunk of format or of samples, which decoders read differently");
-}
-
-} // namespace HeaderChecks
 
 /// `why` is what the library that failed said of it. SDL keeps its last error until another takes its place, so each
 /// call to it whose error is told is made just after `SDL_ClearError`.
@@ -388,7 +240,7 @@ Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
 
 Owned<Mix_Music> StreamFrom(Owned<SDL_RWops> file, const std::string& path) {
     const Mix_MusicType type = TypeOf(path);
-    HeaderChecks::CheckHeaders(file.get(), path, HeaderChecks::Use::Music);
+    CheckHeaders(file.get(), path, type);
     SDL_RWseek(file.get(), 0, RW_SEEK_SET);
     // The music closes the file, and so does a failure to open it.
     SDL_ClearError();
@@ -399,9 +251,12 @@ Owned<Mix_Music> StreamFrom(Owned<SDL_RWops> file, const std::string& path) {
 
 Owned<Mix_Chunk> EffectFrom(SDL_RWops* file, const std::string& path) {
     const Mix_MusicType type = TypeOf(path);
-    HeaderChecks::CheckHeaders(file, path, HeaderChecks::Use::Effect);
+    const SoundHeaders headers = CheckHeaders(file, path, type);
     if (type == MUS_OGG) return DecodeVorbis(file, path);
-    if (!HeaderChecks::IsWave(file)) throw NotAnEffect(path);
+    // A wave gives its length by the samples that it holds, which are all that is read.
+    const double seconds = static_cast<double>(headers.Frames) / static_cast<double>(headers.Rate);
+    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
+    // SDL_mixer's loader of whole sounds guesses from the content, which the headers have found to be a wave.
     return DecodeWave(file, path);
 }
 

@@ -71,7 +71,10 @@ AssetError Missing(std::string_view path) {
 } // namespace
 
 void SetRoot(const fs::path& folder) {
-    Roots().front() = folder.empty() ? Installed("assets") : fs::absolute(folder);
+    // A folder that cannot be made absolute is taken as it is given.
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    Roots().front() = folder.empty() ? Installed("assets") : error ? folder : absolute;
 }
 
 bool Exists(std::string_view path) {
@@ -113,11 +116,15 @@ int Open(std::string_view path) {
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
     std::set<std::string> paths;
     for (const fs::path& root : Roots()) {
-        std::error_code missingFolder;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missingFolder)) {
-            if (entry.path().extension() == extension)
-                paths.insert(entry.path().lexically_relative(root).generic_string());
+        std::error_code error;
+        fs::recursive_directory_iterator entry(root / folder, error);
+        // Either folder may lack it, but one that cannot be read whole would leave files out unseen.
+        if (error == std::errc::no_such_file_or_directory) continue;
+        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->path().extension() == extension)
+                paths.insert(entry->path().lexically_relative(root).generic_string());
         }
+        if (error) throw AssetError(folder, FileError("list", root / folder, error.value()).Reason());
     }
     return {paths.begin(), paths.end()};
 }

@@ -8,7 +8,10 @@
 namespace Engine {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "emberdelve-XXXXXX";
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::temp_directory_path(error);
+    if (error) throw FileError("find", "the folder for temporary files", error.value());
+    std::string name = parent / "emberdelve-XXXXXX";
     if (!mkdtemp(name.data())) throw FileError("create", name, errno);
     _path = name;
 }

@@ -140,6 +140,16 @@ void FlushFolder(const fs::path& folder) {
     if (error && error != EINVAL) throw FileError("flush", folder, error);
 }
 
+std::vector<std::string> ListFolder(const fs::path& folder) {
+    std::error_code error;
+    std::vector<std::string> names;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        names.push_back(entry->path().filename());
+    if (error) throw FileError("list", folder, error.value());
+    return names;
+}
+
 bool MoveUnlessTaken(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -69,6 +70,10 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view text, Flus
 
 /// Waits until the storage keeps the folder's entries as they are: what was made, renamed or removed in it.
 void FlushFolder(const std::filesystem::path& folder);
+
+/// The names of the entries in the folder. Throws `FileError` when any of them cannot be read, so that a caller never
+/// takes a part of the folder for the whole.
+std::vector<std::string> ListFolder(const std::filesystem::path& folder);
 
 /// Renames a file, unless something already has the new name: false then, and both stay as they were, even when
 /// another process takes the name at the same moment. Throws `FileError` if the file is missing or cannot be moved.

@@ -198,8 +198,10 @@ std::string OddRate(long rate) {
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
 /// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
 /// decoded, and one that gives none is refused too. So is a file of more chained streams, or of a rate, than a decoder
-/// can open or convert within its room, and a wave whose length the decoders would not agree on. What is told is what
-/// the decoder found, not an error that SDL kept from before.
+/// can open or convert within its room, and a wave whose length the decoders would not agree on. So is every kind of
+/// sound that the game does not ship, and a file whose headers would have a decoder take more than its room: Vorbis
+/// codebooks or comments of more than a decoder's stack or heap holds, or a wave of more channels or chunks than a
+/// maker writes. What is told is what the decoder found, not an error that SDL kept from before.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
@@ -207,14 +209,20 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     const std::string tenth = ShortVorbis();
     const std::string tooManyStreams = Chained(std::vector(17, tenth));
     const std::string chainedStreams = "it chains more than 16 Ogg streams, and a sound may chain 16 at most";
+    const std::string hugeBook = "a codebook of its has 2097151 entries, and a codebook may have 65536 at most";
+    const std::string twoChunks = "it has more than one chunk of format or of samples, which decoders read differently";
+    const std::string notVorbis = ", and an .ogg file must be Ogg Vorbis";
+    const std::string aiff = "it is AIFF, and a .wav file must be a WAV of PCM or float samples";
+    const std::string wide = Synth::ToVorbis(Synth::Sound(19'200), 1.0f, 8, 192'000);
     const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
         {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
+        {Click, AudioTrack::UI, WaveOf(1, 1, 8, 8000, 88'000),
+         "it lasts 11 seconds, and an effect may last 10 at most"},
         {Click, AudioTrack::UI, QuietMinuteClaimingASecond(),
          "it lasts longer than the 10 seconds that an effect may last at most"},
-        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(),
-         "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"},
+        {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it is FLAC" + notVorbis},
         {Theme, AudioTrack::Music, tooManyStreams, chainedStreams},
         {Coin, AudioTrack::Effects, tooManyStreams, chainedStreams},
         {Click, AudioTrack::UI, Chained({tenth, VorbisAt(tenth, 22050)}),
@@ -226,16 +234,30 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Click, AudioTrack::UI, WaveAt(7999, 100), OddRate(7999)},
         {Coin, AudioTrack::Effects, WaveAt(192'001, 1000), OddRate(192'001)},
         {Theme, AudioTrack::Music, WaveEndingInAFormatAt(4'194'302), OddRate(4'194'302)},
-        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100),
-         "it has more than one chunk of format or of samples, which decoders read differently"},
-        {Theme, AudioTrack::Music, AiffAt(4'194'302, 40'000), OddRate(4'194'302)},
+        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100), twoChunks},
+        {Theme, AudioTrack::Music, AiffAt(4'194'302, 40'000), aiff},
+        {Coin, AudioTrack::Effects, AiffAt(44'100, 1000), aiff},
+        {Click, AudioTrack::UI, AiffAt(8000, 100, 257, 16), aiff},
+        {Theme, AudioTrack::Music, VorbisOfAHugeCodebook(), hugeBook},
+        {Coin, AudioTrack::Effects, VorbisOfAHugeCodebook(), hugeBook},
+        {Click, AudioTrack::UI, VorbisOfHugeCodebooks(256),
+         "a codebook of its has 8388607 entries, and a codebook may have 65536 at most"},
+        {Theme, AudioTrack::Music, VorbisOfEmptyComments(20'000),
+         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+        {Theme, AudioTrack::Music, FlacAtOneHertz(), "it is FLAC" + notVorbis},
+        {Coin, AudioTrack::Effects, Mp3WithATitleClaiming16MiB(159'000), "it is MP3" + notVorbis},
+        {Theme, AudioTrack::Music, WaveWithEmptyChunks(10'000, "data"), twoChunks},
+        {Click, AudioTrack::UI, WaveWithEmptyChunks(100, "LIST"),
+         "it has more than 64 chunks, and a wave may have 64 at most"},
         {Theme, AudioTrack::Music, quiet, ""},
         {Theme, AudioTrack::Music, Chained({tenth, tenth}), ""},
         {Coin, AudioTrack::Effects, Synth::ToVorbis(Synth::Sound(2 * Synth::SampleRate), 6.0f, false), ""},
         {Coin, AudioTrack::Effects, Chained(std::vector(16, tenth)), ""},
         {Coin, AudioTrack::Effects, WaveAt(8000, 100), ""},
         {Coin, AudioTrack::Effects, WaveAt(192'000, 1000), ""},
-        {Coin, AudioTrack::Effects, AiffAt(44'100, 1000), ""},
+        {Coin, AudioTrack::Effects, WaveOf(3, 8, 32, 44'100, 1000), ""},
+        {Theme, AudioTrack::Music, wide, ""},
+        {Click, AudioTrack::UI, wide, ""},
     };
     for (const auto& [clip, track, bytes, problem] : cases) {
         SCOPED_TRACE(fmt::format("{} on {}: {}", clip.Name(), track, problem));
@@ -266,21 +288,22 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
 }
 
 /// A decoder that guesses from the content could be one for a format that the game neither ships nor checks, so a
-/// file is opened only as what its name says it is.
+/// file is opened only as what its name says it is, and refused for content of any other kind, named by what it is.
 TEST(Mixer, OpensASoundOnlyAsWhatItsNameSaysItIs) {
     Log::SetEnabled(false);
     const std::string flac = QuietMinuteOfUntoldLength();
     const std::string vorbis = ShortVorbis();
     const std::string wave = WaveAt(44'100, 1000);
-    const std::string notAnEffect = "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV";
+    const std::string asOgg = ", and an .ogg file must be Ogg Vorbis";
+    const std::string asWave = ", and a .wav file must be a WAV of PCM or float samples";
     const std::tuple<AudioClip, AudioTrack, std::string, std::string, std::string> cases[] = {
-        {Theme, AudioTrack::Music, "ogg", flac, "it is not a sound that can be decoded.*"},
-        {Theme, AudioTrack::Music, "wav", flac, "it is not a sound that can be decoded.*"},
-        {Theme, AudioTrack::Music, "wav", vorbis, "it is not a sound that can be decoded.*"},
-        {Theme, AudioTrack::Music, "ogg", wave, "it is not a sound that can be decoded.*"},
-        {Coin, AudioTrack::Effects, "ogg", wave, notAnEffect},
-        {Coin, AudioTrack::Effects, "wav", vorbis, notAnEffect},
-        {Coin, AudioTrack::Effects, "wav", flac, notAnEffect},
+        {Theme, AudioTrack::Music, "ogg", flac, "it is FLAC" + asOgg},
+        {Theme, AudioTrack::Music, "wav", flac, "it is FLAC" + asWave},
+        {Theme, AudioTrack::Music, "wav", vorbis, "it is Ogg Vorbis" + asWave},
+        {Theme, AudioTrack::Music, "ogg", wave, "it is a WAV" + asOgg},
+        {Coin, AudioTrack::Effects, "ogg", wave, "it is a WAV" + asOgg},
+        {Coin, AudioTrack::Effects, "wav", vorbis, "it is Ogg Vorbis" + asWave},
+        {Coin, AudioTrack::Effects, "wav", flac, "it is FLAC" + asWave},
         {Theme, AudioTrack::Music, "ogg", vorbis, ""},
         {Theme, AudioTrack::Music, "wav", wave, ""},
         {Coin, AudioTrack::Effects, "ogg", vorbis, ""},

@@ -8,6 +8,7 @@
 
 #include <ogg/ogg.h>
 
+#include "engine/audio/VorbisBits.h"
 #include "synth/Sound.h"
 #include "synth/Vorbis.h"
 
@@ -120,48 +121,55 @@ inline std::string WaveEndingInAFormatAt(std::uint32_t rate) {
     std::string bytes = WaveAt(8000, 100);
     std::string format = bytes.substr(12, 24);
     WriteLittleEndian(format, 12, rate, 4);
+    WriteLittleEndian(format, 16, std::uint64_t{4} * rate, 4);
     bytes += std::string("odd \x01\0\0\0x", 9) + format;
     WriteLittleEndian(bytes, 4, bytes.size() - 8, 4);
     return bytes;
 }
 
-/// Silence as an 8-bit mono AIFF file that says it holds this many frames a second.
-inline std::string AiffAt(std::uint32_t rate, std::uint32_t frames) {
+/// Silence as an AIFF file that says it holds this many frames a second, of 8-bit mono samples unless it says
+/// otherwise.
+inline std::string AiffAt(std::uint32_t rate, std::uint32_t frames, std::uint16_t channels = 1,
+                          std::uint16_t bits = 8) {
     std::string bytes;
     const auto write = [&](std::uint64_t value, int count) {
         for (int byte = count - 1; byte >= 0; --byte) bytes += static_cast<char>(value >> (8 * byte));
     };
+    const std::uint64_t samples = std::uint64_t{frames} * channels * (bits / 8);
     bytes += "FORM";
-    write(4 + 26 + 16 + frames, 4);
+    write(4 + 26 + 16 + samples, 4);
     bytes += "AIFFCOMM";
     write(18, 4);
-    write(1, 2);
+    write(channels, 2);
     write(frames, 4);
-    write(8, 2);
+    write(bits, 2);
     // The rate as an 80-bit float: the exponent, biased by 16383, then the mantissa with its first bit the whole 1.
     const int exponent = std::bit_width(rate) - 1;
     write(16383 + exponent, 2);
     write(std::uint64_t{rate} << (63 - exponent), 8);
     bytes += "SSND";
-    write(8 + frames, 4);
+    write(8 + samples, 4);
     write(0, 8);
-    bytes += std::string(frames, '\0');
+    bytes += std::string(samples, '\0');
     return bytes;
 }
 
-/// A minute of silence as stereo 16-bit FLAC at 44.1 kHz that gives its length as 0, as a stream that was written as it
-/// was made does, in frames of 4096 samples that each say every sample is 0.
-inline std::string QuietMinuteOfUntoldLength() {
-    constexpr int FrameSamples = 4096;
-    // A block that is the last of the metadata, of 34 bytes: the sizes of blocks and frames, then 44100 Hz, two
+/// Silence as stereo 16-bit FLAC that gives its length as 0, as a stream that was written as it was made does, in
+/// frames of 4096 samples that each say every sample is 0.
+inline std::string FlacOfUntoldLength(std::uint32_t rate, int frames) {
+    // A block that is the last of the metadata, of 34 bytes: the sizes of blocks and frames, then the rate, two
     // channels and 16 bits in 20, 3 and 5 bits, and 36 bits of length, all 0. No signature follows.
     std::string bytes = "fLaC";
-    bytes +=
-        std::string("\x80\x00\x00\x22\x10\x00\x10\x00\x00\x00\x00\x00\x00\x00\x0a\xc4\x42\xf0\x00\x00\x00\x00", 22);
+    bytes += std::string("\x80\x00\x00\x22\x10\x00\x10\x00\x00\x00\x00\x00\x00\x00", 14);
+    bytes += static_cast<char>(rate >> 12);
+    bytes += static_cast<char>(rate >> 4);
+    bytes += static_cast<char>((rate & 0xf) << 4 | 0x2);
+    bytes += std::string("\xf0\x00\x00\x00\x00", 5);
     bytes += std::string(16, '\0');
-    for (int frame = 0; frame < 60 * Synth::SampleRate / FrameSamples; ++frame) {
-        // Each frame's number is coded as in UTF-8; this many need at most two bytes.
-        std::string header = "\xff\xf8\x79\x18";
+    for (int frame = 0; frame < frames; ++frame) {
+        // The frame gives the rate where it has a code for it, and otherwise leaves it to the block above. Each
+        // frame's number is coded as in UTF-8; this many need at most two bytes.
+        std::string header = rate == 44100 ? "\xff\xf8\x79\x18" : std::string("\xff\xf8\x70\x18", 4);
         if (frame < 0x80) {
             header += static_cast<char>(frame);
         } else {
@@ -177,6 +185,96 @@ inline std::string QuietMinuteOfUntoldLength() {
         whole += static_cast<char>(sum & 0xff);
         bytes += whole;
     }
+    return bytes;
+}
+
+/// A minute of silence as FLAC at 44.1 kHz of untold length.
+inline std::string QuietMinuteOfUntoldLength() {
+    constexpr int FrameSamples = 4096;
+    return FlacOfUntoldLength(Synth::SampleRate, 60 * Synth::SampleRate / FrameSamples);
+}
+
+/// 138 bytes of FLAC at 1 Hz: six frames that a converter to the output's rate makes into days of sound.
+inline std::string FlacAtOneHertz() {
+    return FlacOfUntoldLength(1, 6);
+}
+
+/// Ogg Vorbis whose setup declares a codebook of 2^21 - 1 entries, a whole tree given as two runs of lengths, in 192
+/// bytes. A decoder takes room on its stack for each entry as it prepares to decode.
+inline std::string VorbisOfAHugeCodebook() {
+    return VorbisOfBooks({{.Entries = (1u << 21) - 1}});
+}
+
+/// Ogg Vorbis of this many codebooks of 2^23 - 1 entries: 4 KB for 256 of them, each of which a decoder would give
+/// 8 MiB of lengths.
+inline std::string VorbisOfHugeCodebooks(int count) {
+    return VorbisOfBooks(std::vector(static_cast<std::size_t>(count), Codebook{.Entries = (1u << 23) - 1}));
+}
+
+/// Ogg Vorbis whose comment header holds this many empty comments, 4 bytes each: 15.5 million of them make 62 MB.
+inline std::string VorbisOfEmptyComments(std::uint32_t comments) {
+    return OggStream({IdentificationHeader(1, 8000), CommentHeader(comments), SetupHeader({{}}), std::string(1, '\0'),
+                      std::string(1, '\0')});
+}
+
+/// An MP3 file of this many bytes whose tag gives it a title that claims 16 MiB, though the file holds far less, and
+/// then a few frames of silence.
+inline std::string Mp3WithATitleClaiming16MiB(std::size_t size) {
+    constexpr int Frames = 10;
+    // A frame of MPEG-1 layer III at 128 kbit/s and 44.1 kHz is 417 bytes long.
+    std::string frames;
+    for (int frame = 0; frame < Frames; ++frame) frames += std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+    const std::size_t tag = size - 10 - frames.size();
+    // A tag of version 2.3, whose size is in four bytes of seven bits; a frame's size is a plain number.
+    std::string bytes = std::string("ID3\x03\x00\x00", 6);
+    for (int byte = 3; byte >= 0; --byte) bytes += static_cast<char>((tag >> (7 * byte)) & 0x7f);
+    bytes += "TIT2";
+    bytes += std::string("\x01\x00\x00\x00\x00\x00", 6);
+    bytes += '\0';
+    bytes += std::string(tag - 11, 'a');
+    return bytes + frames;
+}
+
+/// A wave of 16-bit mono silence whose chunks of format and samples are followed by this many empty chunks of the
+/// name: 8.4 million of them make 64 MiB.
+inline std::string WaveWithEmptyChunks(std::size_t count, std::string_view name) {
+    std::string bytes = Synth::ToWave(Synth::Sound(100));
+    std::string chunk = std::string(name) + std::string(4, '\0');
+    bytes.reserve(bytes.size() + count * chunk.size());
+    for (std::size_t made = 0; made < count; ++made) bytes += chunk;
+    WriteLittleEndian(bytes, 4, bytes.size() - 8, 4);
+    return bytes;
+}
+
+/// Silence as a wave of these samples, 1 as integers and 3 as floats, in the extensible format when `isExtensible`.
+inline std::string WaveOf(std::uint16_t tag, std::uint16_t channels, std::uint16_t bits, std::uint32_t rate,
+                          std::uint32_t frames, bool isExtensible = false) {
+    const std::uint32_t frameBytes = std::uint32_t{channels} * bits / 8;
+    const std::uint32_t formatBytes = isExtensible ? 40 : 16;
+    std::string bytes = "RIFF";
+    const auto write = [&](std::uint64_t value, int count) {
+        for (int byte = 0; byte < count; ++byte) bytes += static_cast<char>(value >> (8 * byte));
+    };
+    write(4 + 8 + formatBytes + 8 + std::uint64_t{frameBytes} * frames, 4);
+    bytes += "WAVEfmt ";
+    write(formatBytes, 4);
+    write(isExtensible ? 0xfffe : tag, 2);
+    write(channels, 2);
+    write(rate, 4);
+    write(std::uint64_t{rate} * frameBytes, 4);
+    write(frameBytes, 2);
+    write(bits, 2);
+    if (isExtensible) {
+        // The bits that are used, the speakers, and the subformat: the tag, then what is the same for every one.
+        write(22, 2);
+        write(bits, 2);
+        write((1u << channels) - 1, 4);
+        write(tag, 2);
+        bytes += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    }
+    bytes += "data";
+    write(std::uint64_t{frameBytes} * frames, 4);
+    bytes += std::string(std::size_t{frameBytes} * frames, '\0');
     return bytes;
 }
 

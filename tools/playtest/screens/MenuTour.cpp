@@ -211,6 +211,7 @@ void TourModals(Driver& driver, Album& album) {
     add("modal-save-failed-thrice", SaveFailureNotice::Show(ENOSPC, DataFolder::Path()));
     add("modal-download-being-undone", cloudFailure("Server/Cloud/Download Data Being Undone"));
     add("modal-download-earlier-being-undone", cloudFailure("Server/Cloud/Download Data Earlier Being Undone"));
+    add("modal-download-earlier-being-cleared", cloudFailure("Server/Cloud/Download Data Earlier Being Cleared"));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/storage/UserFile.h"
 
 namespace MyScript {
@@ -43,7 +44,8 @@ bool RemoveIfPresent(const fs::path& file) {
 
 } // namespace
 
-ReplacementJournal::ReplacementJournal(fs::path folder) : _folder(std::move(folder)) {}
+ReplacementJournal::ReplacementJournal(fs::path folder, std::function<bool(std::string_view)> isOutdated)
+    : _folder(std::move(folder)), _isOutdated(std::move(isOutdated)) {}
 
 std::optional<std::vector<std::string>> ReplacementJournal::ReadUnlanded() const {
     return Read(UnlandedJournal);
@@ -89,7 +91,15 @@ void ReplacementJournal::ForgetLanded() {
     // Were the journal's new name lost, a start would put the old files back, and they must still be there then.
     Engine::FlushFolder(_folder);
     ForgetOld(*names);
+    // While the journal is there, a start still knows that they are stale.
+    ForgetOutdated();
     RemoveIfPresent(_folder / LandedJournal);
+}
+
+void ReplacementJournal::ForgetOutdated() {
+    for (const std::string& name : Engine::ListFolder(_folder)) {
+        if (_isOutdated(name)) RemoveIfPresent(_folder / name);
+    }
 }
 
 void ReplacementJournal::ForgetOld(const std::vector<std::string>& names) {
@@ -124,7 +134,18 @@ void ReplacementJournal::Discard(const std::vector<std::string>& names) {
 
 /// Absent if there is no journal.
 std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_view journal) const {
-    const std::optional<std::string> text = Engine::ReadFile(_folder / journal, LargestJournalBytes);
+    std::optional<std::string> text;
+    try {
+        text = Engine::ReadFile(_folder / journal, LargestJournalBytes);
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}, so its names are taken from the folder", error.what());
+        try {
+            return ReadFromFolder(journal);
+        } catch (const Engine::FileError& listing) {
+            Engine::Log::Error("{}", listing.what());
+        }
+        throw;
+    }
     if (!text) return std::nullopt;
 
     std::vector<std::string> names;
@@ -132,6 +153,24 @@ std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_vie
     for (const auto line : std::views::split(*text, '\n')) {
         const std::string_view name(line.begin(), line.end());
         if (IsPlainName(name)) names.emplace_back(name);
+    }
+    return names;
+}
+
+/// Nothing but a replacement leaves an old file or a mark beside a file, and both go before its journal does, so those
+/// in the folder belong to the journal that is there. Staged texts are taken too: one that a save left when the game
+/// died is no one's, and goes with the rest.
+std::optional<std::vector<std::string>> ReplacementJournal::ReadFromFolder(std::string_view journal) const {
+    const std::vector<std::string> entries = Engine::ListFolder(_folder);
+    if (!Engine::Contains(entries, journal)) return std::nullopt;
+
+    std::vector<std::string> names;
+    for (const std::string_view entry : entries) {
+        for (const std::string_view suffix : {OldSuffix, AddedSuffix, StagedSuffix}) {
+            if (!entry.ends_with(suffix)) continue;
+            const std::string name(entry.substr(0, entry.size() - suffix.size()));
+            if (IsPlainName(name) && !Engine::Contains(names, name)) names.push_back(name);
+        }
     }
     return names;
 }

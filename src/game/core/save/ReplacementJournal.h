@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,15 @@ namespace MyScript {
 /// old file beside each new one, and lands when its journal is renamed: before that it is undone, after it what it
 /// kept is forgotten. Nothing else changes these files meanwhile, so every step can be taken again after it failed at
 /// any point. Each throws `Engine::FileError`.
+///
+/// A journal that cannot be read is still found by its name in the folder, and the names that it holds are known from
+/// the files beside them: the old file or its mark wherever the replacement has reached, and the staged text
+/// wherever it has not yet. Only when the folder cannot be listed either are they unknown, and then its steps throw.
 class ReplacementJournal {
 public:
-    explicit ReplacementJournal(std::filesystem::path folder);
+    /// `isOutdated` picks out the files that a replacement makes stale wherever they are: any that could stand in for
+    /// a file that it replaced.
+    ReplacementJournal(std::filesystem::path folder, std::function<bool(std::string_view)> isOutdated);
 
     /// The names of a replacement that has not landed, if there is one.
     std::optional<std::vector<std::string>> ReadUnlanded() const;
@@ -30,7 +37,7 @@ public:
     /// landed, and `PutBack` and then `Discard` undo it.
     void Land(const Engine::FlatMap<std::string, std::string>& texts);
 
-    /// Removes what a replacement that landed kept, then its journal.
+    /// Removes what a replacement that landed kept, and every outdated file, then its journal.
     void ForgetLanded();
 
     /// Gives the file back its old text, or removes it if it had none, as far as the replacement that has not landed
@@ -43,10 +50,13 @@ public:
 
 private:
     std::optional<std::vector<std::string>> Read(std::string_view journal) const;
+    std::optional<std::vector<std::string>> ReadFromFolder(std::string_view journal) const;
+    void ForgetOutdated();
     void ForgetOld(const std::vector<std::string>& names);
     void KeepOld(const std::string& name);
 
     std::filesystem::path _folder;
+    std::function<bool(std::string_view)> _isOutdated;
 };
 
 } // namespace MyScript

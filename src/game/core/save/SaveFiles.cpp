@@ -8,8 +8,18 @@ namespace MyScript {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What the game kept of a record before it had a file of its own: a backup, which would take a downloaded record's
+/// place if that one were damaged.
+bool IsFromEarlierVersions(std::string_view name) {
+    return name.ends_with(".file") || name.ends_with(".bac") || name.ends_with(".sav");
+}
+
+} // namespace
+
 SaveFiles::SaveFiles(fs::path folder, std::function<Clock::time_point()> now)
-    : _folder(folder), _journal(std::move(folder)), _now(std::move(now)) {
+    : _folder(folder), _journal(std::move(folder), IsFromEarlierVersions), _now(std::move(now)) {
     EndEarlierReplacement();
 }
 
@@ -29,7 +39,7 @@ auto SaveFiles::Attempt(const std::string& name, SaveFailureKind kind, const Act
 
 std::optional<std::string> SaveFiles::Read(const std::string& name) {
     if (const std::string* text = _held.Find(name)) return *text;
-    Attempt(name, SaveFailureKind::Moving, [&] { RequirePutBack(name); });
+    RequireUntouched(name);
     std::optional<std::string> text = Attempt(name, SaveFailureKind::Reading, [&] { return Peek(name); });
     // Its record can be saved over it again.
     Drop(name);
@@ -112,7 +122,7 @@ bool SaveFiles::IsFailingToWrite(const std::string& name) const {
 bool SaveFiles::TryStore(const std::string& name, const std::string& text, Clock::time_point now) {
     try {
         // Its old text has to come back first, or a start would put that back over this.
-        Attempt(name, SaveFailureKind::Moving, [&] { RequirePutBack(name); });
+        RequireUntouched(name);
     } catch (const Engine::FileError&) {
         return false;
     }
@@ -139,14 +149,15 @@ void SaveFiles::Store(const std::string& name, const std::string& text, Clock::t
 }
 
 bool SaveFiles::RestoreBackup(const std::string& name) {
+    // Every backup is from before the download, and would come back in place of the downloaded record.
+    if (_isLandedKept) return false;
     const bool isRestored = Attempt(name, SaveFailureKind::Moving, [&] { return Move(name + ".bac", name); });
     if (isRestored) Drop(name);
     return isRestored;
 }
 
 std::optional<std::string> SaveFiles::SetAside(const std::string& name) {
-    std::error_code error;
-    if (!fs::exists(_folder / name, error)) {
+    if (!Attempt(name, SaveFailureKind::Moving, [&] { return IsThere(name); })) {
         Drop(name);
         return std::nullopt;
     }
@@ -169,21 +180,26 @@ void SaveFiles::Delete(const std::string& name) {
 }
 
 bool SaveFiles::Move(const std::string& from, const std::string& to) {
+    if (!IsThere(from)) return false;
     std::error_code error;
-    if (!fs::exists(_folder / from, error)) return false;
     fs::rename(_folder / from, _folder / to, error);
     if (error) throw Engine::FileError("move", _folder / from, error.value());
     return true;
 }
 
+/// A file that cannot be looked at may still be there.
+bool SaveFiles::IsThere(const std::string& name) const {
+    std::error_code error;
+    const bool isThere = fs::exists(_folder / name, error);
+    if (error) throw Engine::FileError("find", _folder / name, error.value());
+    return isThere;
+}
+
 SaveFiles::Replacement SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
     // What an earlier replacement left would be taken for this one's.
-    if (!_undone) {
-        if (std::optional<std::vector<std::string>> names = _journal.ReadUnlanded(); names && !BeginUndo(*names))
-            return Replacement::EarlierBeingUndone;
-    } else if (!Undo(NotPutBackNames())) {
-        return Replacement::EarlierBeingUndone;
-    }
+    const Remains earlier = EarlierRemains();
+    if (earlier == Remains::OldTexts) return Replacement::EarlierBeingUndone;
+    if (earlier == Remains::Leftovers) return Replacement::EarlierBeingCleared;
     _journal.ForgetLanded();
     _isLandedKept = false;
 
@@ -194,36 +210,52 @@ SaveFiles::Replacement SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
         _journal.Land(texts);
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("the files are put back as they were: {}", error.what());
-        BeginUndo(names);
-        if (_notPutBack.empty()) throw;
+        if (BeginUndo(names) != Remains::OldTexts) throw;
         return Replacement::BeingUndone;
     }
 
     // It has landed, whatever fails from here on.
     for (const std::string& name : names) Drop(name);
     ForgetLanded();
-    DeleteLeftovers();
     return Replacement::Done;
+}
+
+/// Goes on with an earlier replacement that is being undone, or begins to undo one that a start could not read.
+SaveFiles::Remains SaveFiles::EarlierRemains() {
+    if (_beingUndone) return GoOnUndoing(NotPutBackNames());
+    if (std::optional<std::vector<std::string>> names = ReadUnlanded()) return BeginUndo(std::move(*names));
+    return _unreadableJournal ? Remains::OldTexts : Remains::Nothing;
 }
 
 /// Finishes what a replacement that the game did not live to end left to do.
 void SaveFiles::EndEarlierReplacement() {
     ForgetLanded();
-    try {
-        if (std::optional<std::vector<std::string>> names = _journal.ReadUnlanded()) {
-            Engine::Log::Alert("a download that did not finish is undone");
-            BeginUndo(std::move(*names));
-        }
-    } catch (const Engine::FileError& error) {
-        // Nothing can be put back without it, and no download is taken while it is there.
-        Engine::Log::Alert(error.what());
+    if (std::optional<std::vector<std::string>> names = ReadUnlanded()) {
+        Engine::Log::Alert("a download that did not finish is undone");
+        BeginUndo(std::move(*names));
     }
 }
 
 /// Tries again what an earlier replacement could not finish.
 void SaveFiles::GoOnWithEarlierReplacement() {
+    _lastRetry = _now();
     if (_isLandedKept) ForgetLanded();
-    if (_undone) Undo(NotPutBackNames());
+    if (_beingUndone || _unreadableJournal) EarlierRemains();
+}
+
+/// The names of a replacement that did not land, if there is one. Until its journal can be read, no file is read or
+/// written: any of them could be one that it has to put back, and a start would then put it back over what was saved.
+std::optional<std::vector<std::string>> SaveFiles::ReadUnlanded() {
+    try {
+        std::optional<std::vector<std::string>> names = _journal.ReadUnlanded();
+        _unreadableJournal.reset();
+        return names;
+    } catch (const Engine::FileError& error) {
+        if (!_unreadableJournal)
+            Engine::Log::Alert(fmt::format("{}, so no save file is read or written", error.what()));
+        _unreadableJournal = error;
+        return std::nullopt;
+    }
 }
 
 /// What a replacement that landed kept goes. Until that works, each commit tries again, and so does the next start.
@@ -238,27 +270,27 @@ void SaveFiles::ForgetLanded() {
     }
 }
 
-/// Undoes a replacement of these files that did not land. True once nothing is left of it.
-bool SaveFiles::BeginUndo(std::vector<std::string> names) {
-    _undone = std::move(names);
-    return Undo(*_undone);
+/// Undoes a replacement of these files that did not land.
+SaveFiles::Remains SaveFiles::BeginUndo(std::vector<std::string> names) {
+    _beingUndone = std::move(names);
+    return GoOnUndoing(*_beingUndone);
 }
 
 /// Puts back the old text of these files of the replacement being undone, as far as it can, and once every file is
-/// as it was, removes the rest of the replacement. True once nothing is left of it. Until then, each commit tries
-/// again, and so does the next start.
-bool SaveFiles::Undo(const std::vector<std::string>& names) {
+/// as it was, removes the rest of the replacement. Until nothing is left of it, each commit tries again, and so does
+/// the next start.
+SaveFiles::Remains SaveFiles::GoOnUndoing(const std::vector<std::string>& names) {
     _lastRetry = _now();
     for (const std::string& name : names) PutBack(name);
-    if (!_notPutBack.empty()) return false;
+    if (!_notPutBack.empty()) return Remains::OldTexts;
     try {
-        _journal.Discard(*_undone);
-        _undone.reset();
+        _journal.Discard(*_beingUndone);
+        _beingUndone.reset();
         _isDiscardFailing = false;
-        return true;
+        return Remains::Nothing;
     } catch (const Engine::FileError& error) {
         if (!std::exchange(_isDiscardFailing, true)) Engine::Log::Error("{}, which is tried again", error.what());
-        return false;
+        return Remains::Leftovers;
     }
 }
 
@@ -283,22 +315,20 @@ std::vector<std::string> SaveFiles::NotPutBackNames() const {
 }
 
 void SaveFiles::RequirePutBack(const std::string& name) const {
+    if (_unreadableJournal) throw *_unreadableJournal;
     if (const int* error = _notPutBack.Find(name)) throw Engine::FileError("put back", _folder / name, *error);
+}
+
+/// As `RequirePutBack`, counting a failure of the file: one that cannot be read while the journal cannot be.
+void SaveFiles::RequireUntouched(const std::string& name) {
+    const SaveFailureKind kind = _unreadableJournal ? SaveFailureKind::Reading : SaveFailureKind::Moving;
+    Attempt(name, kind, [&] { RequirePutBack(name); });
 }
 
 /// What was held for the file, and a failure to read or write it, no longer matter.
 void SaveFiles::Drop(const std::string& name) {
     _held.Erase(name);
     Recover(name);
-}
-
-/// A backup from before a download must not come back in place of the downloaded record.
-void SaveFiles::DeleteLeftovers() {
-    std::error_code ignored;
-    for (const fs::path& file : fs::directory_iterator(_folder, ignored)) {
-        const std::string name = file.filename();
-        if (name.ends_with(".file") || name.ends_with(".bac") || name.ends_with(".sav")) fs::remove(file, ignored);
-    }
 }
 
 } // namespace MyScript

@@ -40,8 +40,11 @@ public:
         /// It failed part way, and the old text of some files could not be put back yet. Each commit tries again, and
         /// so does the next start; until it works, those files are neither read nor written.
         BeingUndone,
-        /// An earlier replacement is still `BeingUndone`, so this one was not begun.
+        /// An earlier replacement is still `BeingUndone`, or its journal cannot be read, so this one was not begun.
         EarlierBeingUndone,
+        /// Every file of an earlier replacement that was undone is as it was, but the rest of it cannot be removed yet,
+        /// so this one was not begun.
+        EarlierBeingCleared,
     };
 
     /// Finishes or undoes a replacement of all files that the game did not live to end.
@@ -71,7 +74,8 @@ public:
     /// in another way.
     std::vector<Failure> TakeNewFailures();
 
-    /// Puts "<name>.bac" in the file's place, if there is one.
+    /// Puts "<name>.bac" in the file's place, if there is one, unless a replacement has landed since and what it
+    /// made stale is still there.
     bool RestoreBackup(const std::string& name);
 
     /// Renames the file to "<name>.damaged", where a player can still rescue it. A copy set aside before is never
@@ -100,17 +104,29 @@ private:
     bool TryStore(const std::string& name, const std::string& text, Clock::time_point now);
     void Store(const std::string& name, const std::string& text, Clock::time_point now);
     bool Move(const std::string& from, const std::string& to);
-    void DeleteLeftovers();
+    bool IsThere(const std::string& name) const;
     void Drop(const std::string& name);
+
+    /// What is left of a replacement that is being undone.
+    enum class Remains {
+        Nothing,
+        /// Every file is as it was, but its staged texts or its journal are still there.
+        Leftovers,
+        /// Some files do not have their old text back yet, or it is not known which.
+        OldTexts,
+    };
 
     void EndEarlierReplacement();
     void GoOnWithEarlierReplacement();
+    Remains EarlierRemains();
+    std::optional<std::vector<std::string>> ReadUnlanded();
     void ForgetLanded();
-    bool BeginUndo(std::vector<std::string> names);
-    bool Undo(const std::vector<std::string>& names);
+    Remains BeginUndo(std::vector<std::string> names);
+    Remains GoOnUndoing(const std::vector<std::string>& names);
     bool PutBack(const std::string& name);
     std::vector<std::string> NotPutBackNames() const;
     void RequirePutBack(const std::string& name) const;
+    void RequireUntouched(const std::string& name);
 
     /// Calls `action`, and counts a `FileError` that it throws as a failure of the file before passing it on.
     template <class Action>
@@ -126,8 +142,10 @@ private:
     Engine::FlatMap<std::string, State> _states;
     /// The reasons for which writes have failed since every write last worked.
     std::vector<int> _writeFailures;
-    /// The names of a replacement that did not land, until nothing is left of it.
-    std::optional<std::vector<std::string>> _undone;
+    /// The names of a replacement that did not land and is being undone, until nothing is left of it.
+    std::optional<std::vector<std::string>> _beingUndone;
+    /// Why the journal of a replacement that did not land cannot be read, while it cannot.
+    std::optional<Engine::FileError> _unreadableJournal;
     /// Its files whose old text could not be put back yet, with the reason.
     Engine::FlatMap<std::string, int> _notPutBack;
     bool _isDiscardFailing = false;

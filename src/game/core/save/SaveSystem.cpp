@@ -258,6 +258,10 @@ DownloadResult SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
             Engine::Log::Alert("the download was not taken: an earlier one is still being undone");
             return DownloadResult::EarlierBeingUndone;
         }
+        if (replacement == SaveFiles::Replacement::EarlierBeingCleared) {
+            Engine::Log::Alert("the download was not taken: what an earlier one left is still being removed");
+            return DownloadResult::EarlierBeingCleared;
+        }
         if (replacement == SaveFiles::Replacement::BeingUndone) {
             Instance().TellOfNewFailure();
             return DownloadResult::BeingUndone;

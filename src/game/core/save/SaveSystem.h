@@ -23,6 +23,10 @@ enum class DownloadResult {
     /// The files of an earlier download that failed part way are still being put back, so this one was not taken.
     /// Nothing on this device has changed.
     EarlierBeingUndone,
+    /// Every record of an earlier download that failed part way is back as it was, but the files that it left beside
+    /// them cannot be removed yet, so this one was not taken. Nothing on this device has changed, and every record is
+    /// saved as usual.
+    EarlierBeingCleared,
 };
 
 /// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and

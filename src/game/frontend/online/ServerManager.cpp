@@ -220,6 +220,8 @@ Routine ServerManager::OnDownloadConfirmButtonClick() {
     if (result == DownloadResult::BeingUndone) co_return ShowModalWithFolder("Server/Cloud/Download Data Being Undone");
     if (result == DownloadResult::EarlierBeingUndone)
         co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Being Undone");
+    if (result == DownloadResult::EarlierBeingCleared)
+        co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Being Cleared");
     LoadDownloadedRecords();
     ShowModal("Server/Cloud/Download Data Success");
 }

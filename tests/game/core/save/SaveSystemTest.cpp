@@ -631,6 +631,8 @@ protected:
 
     /// What a download that is told to be undone gives when another is asked for meanwhile, where it is not refused.
     static constexpr int NotRefused = 99;
+    /// The two flushes before the journal's rename open the folder first, and the next comes after it.
+    static constexpr int FirstFolderReadAfterLanding = 3;
 
     Downloads() {
         SaveSystem::Load();
@@ -691,29 +693,36 @@ protected:
 
 /// Every rename, unlink and flush of a download met in turn by a kill, by a failure, by a failure of it and of the one
 /// after it, by failures that outlast the first attempt to put the files back, and by a failure of it and of all that
-/// follow, each followed by a fresh start.
+/// follow, each followed by a fresh start. So is every opening and reading of the folder, by a failure of it and of
+/// all that follow.
 TEST_F(Downloads, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsThem) {
     constexpr int Endless = 1000;
+    const StorageCalls folderReads{.Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true};
     struct Fault {
         StorageCallFault Kind;
         int Count;
         bool IsUndoneLater;
+        StorageCalls Calls;
+        int Error = EPERM;
     };
-    for (const auto [kind, count, isUndoneLater] :
-         {Fault{StorageCallFault::Kill, 1, false}, Fault{StorageCallFault::Fail, 1, false},
-          Fault{StorageCallFault::Fail, 2, true}, Fault{StorageCallFault::Fail, 30, true},
-          Fault{StorageCallFault::Fail, Endless, true}}) {
+    for (const auto& [kind, count, isUndoneLater, calls, error] :
+         {Fault{StorageCallFault::Kill, 1, false, {}}, Fault{StorageCallFault::Fail, 1, false, {}},
+          Fault{StorageCallFault::Fail, 2, true, {}}, Fault{StorageCallFault::Fail, 30, true, {}},
+          Fault{StorageCallFault::Fail, Endless, true, {}}, Fault{StorageCallFault::Fail, 1, false, folderReads, EIO},
+          Fault{StorageCallFault::Fail, Endless, false, folderReads, EIO}}) {
         int call = 1;
         bool isEverUndoneLater = false;
         for (;; ++call) {
-            SCOPED_TRACE(fmt::format("fault {} of {} calls from the {}th", static_cast<int>(kind), count, call));
-            const std::optional<TracedRun> run =
-                RunWithStorageCallFault(call, count, kind, EPERM, [&] { return Download(count == Endless); });
+            SCOPED_TRACE(fmt::format("fault {} of {} {} from the {}th", static_cast<int>(kind), count,
+                                     calls.FolderReads ? "folder reads" : "calls", call));
+            const std::optional<TracedRun> run = RunWithStorageCallFault(
+                call, count, kind, error, [&] { return Download(count == Endless); }, calls);
             if (!run) GTEST_SKIP() << "a process cannot be traced here";
             if (!run->IsReached) {
                 Restore(Device);
                 break;
             }
+            EXPECT_EQ(run->Signal, 0) << "it did not live to the end";
 
             // A download that ran to its end says what became of it, which must be what the records hold.
             EXPECT_NE(run->Result, NotRefused) << "another download was not refused while this was being undone";
@@ -751,7 +760,9 @@ TEST_F(Downloads, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsThem) {
             }
             Restore(Device);
         }
-        EXPECT_GT(call, 2 * std::ssize(Device)) << "every record is renamed at least twice";
+        if (calls.Renames) {
+            EXPECT_GT(call, 2 * std::ssize(Device)) << "every record is renamed at least twice";
+        }
         EXPECT_EQ(isEverUndoneLater, isUndoneLater);
     }
 }
@@ -787,6 +798,119 @@ TEST_F(Downloads, FindEveryRecordAsItWasOrAsDownloadedWhateverStopsThemAndTheSta
         }
         Restore(Device);
     }
+}
+
+/// A download killed part way, or once it has landed, then a start that cannot open its journal, nor in some rows read
+/// the folder, in which a run saves, then a start that can read everything.
+TEST_F(Downloads, NeverUndoWhatARunSavedWhateverOfThemCannotBeRead) {
+    struct Case {
+        std::string_view Name;
+        StorageCalls KillAt;
+        int Call;
+        std::string Journal;
+        bool IsFolderUnreadable;
+    };
+    const StorageCalls renames{.Unlinks = false, .Flushes = false};
+    const StorageCalls folderReads{.Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true};
+    for (const auto& [name, killAt, call, journal, isFolderUnreadable] :
+         {Case{"part way", renames, 8, "Unfinished Download", false},
+          Case{"part way", renames, 8, "Unfinished Download", true},
+          Case{"landed", folderReads, FirstFolderReadAfterLanding, "Finished Download", false},
+          Case{"landed", folderReads, FirstFolderReadAfterLanding, "Finished Download", true}}) {
+        SCOPED_TRACE(fmt::format("killed {}, the folder {}", name, isFolderUnreadable ? "unreadable" : "readable"));
+        const std::optional<TracedRun> download = RunWithStorageCallFault(
+            call, 1, StorageCallFault::Kill, 0, [&] { return Download(false); }, killAt);
+        if (!download) GTEST_SKIP() << "a process cannot be traced here";
+        ASSERT_TRUE(download->IsReached);
+        ASSERT_TRUE(Saves::Files().contains(journal));
+        ASSERT_TRUE(Saves::Files().contains("Currency Data.old"));
+
+        const StorageCalls unreadable{
+            .Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = isFolderUnreadable, .Opens = journal};
+        const std::optional<TracedRun> run = RunWithStorageCallFault(
+            1, 1000, StorageCallFault::Fail, EIO,
+            [&] {
+                Relaunch();
+                // What the start read is what an upload would send.
+                const std::optional<SaveSnapshot> read = SaveSystem::GetDataAsDictionary();
+                const Files records = read ? Files(read->begin(), read->end()) : Files();
+                const bool isMix = read && records != Records(Device) && records != Records(Downloaded);
+                SaveGold(500);
+                return isMix ? 1 : 0;
+            },
+            unreadable);
+        ASSERT_TRUE(run->IsReached);
+        EXPECT_EQ(run->Result, 0) << "a mix was read";
+
+        // Only a run that knew every record to be whole saved, and nothing of that is undone.
+        Relaunch();
+        const bool isLanded = journal == "Finished Download";
+        const bool isSaved = isLanded || !isFolderUnreadable;
+        EXPECT_EQ(Gold(), isSaved ? 500 : 165);
+        Files found = Saves::Files();
+        Files side = isLanded ? Downloaded : Device;
+        EXPECT_TRUE(found.contains("Currency Data"));
+        found.erase("Currency Data");
+        side.erase("Currency Data");
+        EXPECT_TRUE(found == side) << Sides(found);
+        Restore(Device);
+    }
+}
+
+/// A download whose every flush fails from one on, and another asked for straight after it. While the earlier one's
+/// records are all back, only what it left beside them keeps the second from being taken, and it is told so.
+TEST_F(Downloads, TellAnotherOfAnEarlierOneWhoseRecordsAreBackWhileTheRestIsCleared) {
+    const StorageCalls flushes{.Renames = false, .Unlinks = false};
+    bool isEverCleared = false;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(fmt::format("flushes failing from the {}th", call));
+        const std::optional<TracedRun> run = RunWithStorageCallFault(
+            call, 1000, StorageCallFault::Fail, EIO,
+            [&] {
+                std::ignore = SaveSystem::LoadDataFromServer(Cloud);
+                return static_cast<int>(SaveSystem::LoadDataFromServer(Cloud));
+            },
+            flushes);
+        if (!run) GTEST_SKIP() << "a process cannot be traced here";
+        if (!run->IsReached) break;
+        ASSERT_TRUE(run->Result);
+        const auto second = static_cast<DownloadResult>(*run->Result);
+        // No rename fails, so every record is back whenever an earlier download is said to be still there.
+        EXPECT_NE(second, DownloadResult::EarlierBeingUndone);
+        if (second == DownloadResult::EarlierBeingCleared) {
+            EXPECT_TRUE(Records(Saves::Files()) == Records(Device)) << Sides(Saves::Files());
+            isEverCleared = true;
+        }
+        Restore(Device);
+    }
+    EXPECT_TRUE(isEverCleared);
+}
+
+/// A backup from before a download never takes the place of a downloaded record, though it cannot be removed yet.
+TEST_F(Downloads, NeverBringBackABackupFromBeforeThem) {
+    const std::string backup = Text("Currency Data");
+    SaveGold(7);
+    Files withBackup = Saves::Files();
+    withBackup["Currency Data.bac"] = backup;
+    Restore(withBackup);
+
+    const StorageCalls folderReads{.Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true};
+    const std::optional<TracedRun> run = RunWithStorageCallFault(
+        FirstFolderReadAfterLanding, 1000, StorageCallFault::Fail, EIO,
+        [&] {
+            if (SaveSystem::LoadDataFromServer(Cloud) != DownloadResult::Taken) return 1;
+            // The downloaded record is damaged before the next start reads it.
+            Engine::ReplaceFile(File("Currency Data"), "{");
+            Relaunch();
+            return Gold() == 0 ? 0 : 2;
+        },
+        folderReads);
+    if (!run) GTEST_SKIP() << "a process cannot be traced here";
+    EXPECT_EQ(run->Result, 0) << "1: not taken, 2: the backup came back";
+
+    Relaunch();
+    EXPECT_FALSE(fs::exists(File("Currency Data.bac")));
+    EXPECT_EQ(Gold(), 0);
 }
 
 TEST_F(Saves, SurviveAKillAtAnyMoment) {

@@ -1,10 +1,14 @@
 #include "game/core/save/StorageCallFault.h"
 
-#include <array>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <vector>
 
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -21,46 +25,79 @@ namespace MyScript {
 
 namespace {
 
-/// Stops the process for its tracer at each storage call, and only there.
-void StopAtStorageCalls() {
-    constexpr auto Jump = [](unsigned call, unsigned char skip) {
-        return sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, skip, 0);
-    };
-    std::array filter{
+std::vector<unsigned> TrappedCalls(const StorageCalls& calls) {
+    std::vector<unsigned> trapped;
+    if (calls.Renames) trapped.insert(trapped.end(), {SYS_rename, SYS_renameat, SYS_renameat2});
+    if (calls.Unlinks) trapped.insert(trapped.end(), {SYS_unlink, SYS_unlinkat});
+    if (calls.Flushes) trapped.insert(trapped.end(), {SYS_fsync, SYS_fdatasync});
+    if (calls.FolderReads) trapped.push_back(SYS_getdents64);
+    if (calls.FolderReads || !calls.Opens.empty()) trapped.push_back(SYS_openat);
+    return trapped;
+}
+
+/// Stops the process for its tracer at each of these calls, and only there.
+void StopAtCalls(const std::vector<unsigned>& trapped) {
+    std::vector<sock_filter> filter{
         sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
         sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        Jump(SYS_rename, 7),
-        Jump(SYS_renameat, 6),
-        Jump(SYS_renameat2, 5),
-        Jump(SYS_unlink, 4),
-        Jump(SYS_unlinkat, 3),
-        Jump(SYS_fsync, 2),
-        Jump(SYS_fdatasync, 1),
-        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE),
     };
+    // Each match jumps over the matches after it and the return that allows the call.
+    for (std::size_t index = 0; index < trapped.size(); ++index) {
+        const auto skip = static_cast<unsigned char>(trapped.size() - index);
+        filter.push_back(sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, trapped[index], skip, 0));
+    }
+    filter.push_back(sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
         _exit(127);
 }
 
-[[noreturn]] void RunTraced(const std::function<int()>& action) {
+[[noreturn]] void RunTraced(const std::function<int()>& action, const std::vector<unsigned>& trapped) {
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    StopAtStorageCalls();
+    StopAtCalls(trapped);
     raise(SIGSTOP);
-    // Nothing that the test process set up to run at its exit belongs to this copy of it.
-    _exit(action());
+    // Nothing that the test process set up to run at its exit belongs to this copy of it, nor does a handler of its
+    // tests catch what escapes the action: that ends the copy as it would end the game.
+    try {
+        _exit(action());
+    } catch (...) {
+        std::terminate();
+    }
+}
+
+/// The text that the stopped child keeps at `address`, up to its end or a path's length.
+std::string TextOf(pid_t child, unsigned long long address) {
+    std::string text;
+    for (;;) {
+        errno = 0;
+        const long word = ptrace(PTRACE_PEEKDATA, child, address + text.size(), nullptr);
+        if (errno != 0) return text;
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte) {
+            const char character = static_cast<char>((static_cast<unsigned long>(word) >> (8 * byte)) & 0xff);
+            if (character == '\0' || text.size() >= PATH_MAX) return text;
+            text += character;
+        }
+    }
+}
+
+/// An open is trapped for both kinds of call that it may be, and counts only as one that was chosen.
+bool IsChosen(pid_t child, const user_regs_struct& registers, const StorageCalls& calls) {
+    if (registers.orig_rax != SYS_openat) return true;
+    if ((registers.rdx & O_DIRECTORY) != 0) return calls.FolderReads;
+    return !calls.Opens.empty() && std::filesystem::path(TextOf(child, registers.rsi)).filename() == calls.Opens;
 }
 
 } // namespace
 
 std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCallFault fault, int error,
-                                                 const std::function<int()>& action) {
+                                                 const std::function<int()>& action, const StorageCalls& calls) {
+    const std::vector<unsigned> trapped = TrappedCalls(calls);
     const pid_t child = fork();
     if (child < 0) std::abort();
-    if (child == 0) RunTraced(action);
+    if (child == 0) RunTraced(action, trapped);
 
     int status = 0;
     waitpid(child, &status, 0);
@@ -74,7 +111,7 @@ std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCal
 
     TracedRun run;
     int signal = 0;
-    for (int calls = 0;;) {
+    for (int counted = 0;;) {
         ptrace(PTRACE_CONT, child, nullptr, signal);
         waitpid(child, &status, 0);
         signal = 0;
@@ -82,14 +119,20 @@ std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCal
             run.Result = WEXITSTATUS(status);
             return run;
         }
-        if (WIFSIGNALED(status)) return run;
+        if (WIFSIGNALED(status)) {
+            run.Signal = WTERMSIG(status);
+            return run;
+        }
         if (status >> 8 != (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
             signal = WSTOPSIG(status);
             continue;
         }
 
-        ++calls;
-        if (calls < call || calls >= call + count) continue;
+        user_regs_struct registers{};
+        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+        if (!IsChosen(child, registers, calls)) continue;
+        ++counted;
+        if (counted < call || counted >= call + count) continue;
         run.IsReached = true;
         if (fault == StorageCallFault::Kill) {
             kill(child, SIGKILL);
@@ -97,8 +140,6 @@ std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCal
             return run;
         }
         // A call that is skipped gives what its result would be.
-        user_regs_struct registers{};
-        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
         registers.orig_rax = static_cast<unsigned long long>(-1);
         registers.rax = static_cast<unsigned long long>(-error);
         ptrace(PTRACE_SETREGS, child, nullptr, &registers);
@@ -107,7 +148,8 @@ std::optional<TracedRun> RunWithStorageCallFault(int call, int count, StorageCal
 
 #else
 
-std::optional<TracedRun> RunWithStorageCallFault(int, int, StorageCallFault, int, const std::function<int()>&) {
+std::optional<TracedRun> RunWithStorageCallFault(int, int, StorageCallFault, int, const std::function<int()>&,
+                                                 const StorageCalls&) {
     return std::nullopt;
 }
 

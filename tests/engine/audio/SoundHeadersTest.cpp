@@ -1,0 +1,253 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/audio/SoundHeaders.h"
+#include "engine/audio/UnfitSounds.h"
+#include "engine/audio/VorbisBits.h"
+#include "synth/Vorbis.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::uint32_t Bound = 1 << 16;
+
+/// The bytes, and how far into them the reader has asked for.
+class WatchedBytes final : public ByteSource {
+public:
+    explicit WatchedBytes(std::string_view bytes) : _bytes(bytes) {}
+
+    std::uint64_t Size() const override { return _bytes.Size(); }
+    std::size_t Read(std::uint64_t place, std::span<unsigned char> bytes) override {
+        const std::size_t read = _bytes.Read(place, bytes);
+        Furthest = std::max(Furthest, place + read);
+        return read;
+    }
+
+    std::uint64_t Furthest = 0;
+
+private:
+    HeldBytes _bytes;
+};
+
+SoundHeaders Read(std::string_view bytes, SoundType type) {
+    HeldBytes file(bytes);
+    return ReadSoundHeaders(file, type);
+}
+
+std::string OddRate(long rate) {
+    return fmt::format("it is sampled at {} Hz, and a sound may be sampled at 8000 to 192000 Hz", rate);
+}
+
+const std::string OggRule = "an .ogg file must be Ogg Vorbis";
+const std::string WaveRule = "a .wav file must be a WAV of PCM or float samples";
+const std::string Damaged = "it is not a sound that can be decoded (a header is damaged)";
+
+struct Refusal {
+    std::string Name;
+    std::string Bytes;
+    SoundType Type;
+    std::string Reason;
+};
+
+void ExpectRefusals(const std::vector<Refusal>& cases) {
+    for (const auto& [name, bytes, type, reason] : cases) {
+        EXPECT_EQ(Read(bytes, type).Refusal, reason) << name;
+    }
+}
+
+TEST(SoundHeaders, TakesTheShapesThatMakersWriteAndSaysWhatTheyAre) {
+    const std::string tenth = ShortVorbis();
+    const Codebook widest{.Dimensions = 32, .Entries = Bound, .LookupType = 1, .LookupValues = 1};
+    const struct {
+        std::string Name;
+        std::string Bytes;
+        SoundType Type;
+        SampleFormat Format;
+        int Channels;
+        long Rate;
+        std::uint64_t Frames;
+    } cases[] = {
+        {"stereo Vorbis", tenth, SoundType::Vorbis, SampleFormat::Vorbis, 2, 44100, 0},
+        {"16 chained streams", Chained(std::vector(16, tenth)), SoundType::Vorbis, SampleFormat::Vorbis, 2, 44100, 0},
+        {"8 channels at 192 kHz, quality 1", Synth::ToVorbis(Synth::Sound(19200), 1.0f, 8, 192000), SoundType::Vorbis,
+         SampleFormat::Vorbis, 8, 192000, 0},
+        {"mono at 8 kHz, quality 10", Synth::ToVorbis(Synth::Sound(800), 10.0f, 1, 8000), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"books at their bounds", VorbisOfBooks({widest, widest, {.Entries = Bound}}), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"lookups at their bounds",
+         VorbisOfBooks({{.Dimensions = 2, .Entries = 4096, .LookupType = 1, .LookupValues = 64},
+                        {.Entries = 4096, .LookupType = 2, .LookupValues = 4096}}),
+         SoundType::Vorbis, SampleFormat::Vorbis, 1, 8000, 0},
+        {"one stream of nine full books", VorbisOfBooks(std::vector(9, Codebook{.Entries = Bound})), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"256 comments", VorbisOfEmptyComments(256), SoundType::Vorbis, SampleFormat::Vorbis, 1, 8000, 0},
+        {"16-bit stereo", WaveAt(44100, 1000), SoundType::Wave, SampleFormat::Integer, 2, 44100, 1000},
+        {"8-bit mono", WaveOf(1, 1, 8, 8000, 10), SoundType::Wave, SampleFormat::Integer, 1, 8000, 10},
+        {"8 channels of floats", WaveOf(3, 8, 32, 48000, 100), SoundType::Wave, SampleFormat::Float, 8, 48000, 100},
+        {"doubles", WaveOf(3, 2, 64, 44100, 100), SoundType::Wave, SampleFormat::Float, 2, 44100, 100},
+        {"extensible 24-bit", WaveOf(1, 6, 24, 96000, 100, true), SoundType::Wave, SampleFormat::Integer, 6, 96000,
+         100},
+        {"extensible floats", WaveOf(3, 2, 32, 192000, 100, true), SoundType::Wave, SampleFormat::Float, 2, 192000,
+         100},
+        {"64 chunks", WaveWithEmptyChunks(62, "LIST"), SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+    };
+    for (const auto& [name, bytes, type, format, channels, rate, frames] : cases) {
+        SCOPED_TRACE(name);
+        const SoundHeaders headers = Read(bytes, type);
+        EXPECT_EQ(headers.Refusal, "");
+        EXPECT_EQ(headers.Format, format);
+        EXPECT_EQ(headers.Channels, channels);
+        EXPECT_EQ(headers.Rate, rate);
+        EXPECT_EQ(headers.Frames, frames);
+    }
+}
+
+std::string OggOf(std::string_view firstPacket) {
+    return OggStream({std::string(firstPacket), std::string(20, '\0')});
+}
+
+TEST(SoundHeaders, RefusesEveryOtherKindOfSoundByWhatItIs) {
+    const std::string tenth = ShortVorbis();
+    const std::string wave = WaveAt(44100, 100);
+    const std::string opus = OggOf(std::string("OpusHead\x01\x02\x38\x01\x80\xbb\0\0\0\0\0", 19));
+    const std::string mp3Frame = std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+    const auto at = [](std::size_t place, std::string_view tag) { return std::string(place, '\0') + std::string(tag); };
+    const auto waveOf = [&](std::uint16_t tag, bool isExtensible) {
+        return WaveOf(tag, 1, 16, 8000, 10, isExtensible);
+    };
+    ExpectRefusals({
+        {"FLAC", FlacAtOneHertz(), SoundType::Vorbis, "it is FLAC, and " + OggRule},
+        {"FLAC in Ogg",
+         OggOf("\x7f"
+               "FLAC\x01\x00\x00\x01"),
+         SoundType::Vorbis, "it is FLAC, and " + OggRule},
+        {"Opus", opus, SoundType::Vorbis, "it is Opus, and " + OggRule},
+        {"Vorbis chained to Opus", Chained({tenth, opus}), SoundType::Vorbis, "it is Opus, and " + OggRule},
+        {"Speex", OggOf("Speex   1.2"), SoundType::Vorbis, "it is Speex, and " + OggRule},
+        {"video", OggOf("\x80theora"), SoundType::Vorbis, "it is Ogg of another codec than Vorbis, and " + OggRule},
+        {"MP3 with a tag", Mp3WithATitleClaiming16MiB(20000), SoundType::Vorbis, "it is MP3, and " + OggRule},
+        {"MP3 without one", mp3Frame + mp3Frame, SoundType::Wave, "it is MP3, and " + WaveRule},
+        {"MIDI", std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14), SoundType::Vorbis, "it is MIDI, and " + OggRule},
+        {"a module", at(1080, "M.K.") + std::string(2000, '\0'), SoundType::Wave,
+         "it is a tracker module, and " + WaveRule},
+        {"a module of 8 channels", at(1080, "8CHN"), SoundType::Wave, "it is a tracker module, and " + WaveRule},
+        {"an extended module", "Extended Module: tune", SoundType::Vorbis, "it is a tracker module, and " + OggRule},
+        {"a module of 32 channels", at(44, "SCRM") + std::string(100, '\0'), SoundType::Vorbis,
+         "it is a tracker module, and " + OggRule},
+        {"an impulse", "IMPM" + std::string(100, '\0'), SoundType::Wave, "it is a tracker module, and " + WaveRule},
+        {"AIFF", AiffAt(44100, 1000), SoundType::Wave, "it is AIFF, and " + WaveRule},
+        {"AIFF of 257 channels", AiffAt(8000, 100, 257, 16), SoundType::Wave, "it is AIFF, and " + WaveRule},
+        {"a wave as .ogg", wave, SoundType::Vorbis, "it is a WAV, and " + OggRule},
+        {"Vorbis as .wav", tenth, SoundType::Wave, "it is Ogg Vorbis, and " + WaveRule},
+        {"ADPCM", waveOf(2, false), SoundType::Wave, "it is a WAV of ADPCM samples, and " + WaveRule},
+        {"\xc2\xb5-law", waveOf(7, false), SoundType::Wave, "it is a WAV of \xc2\xb5-law samples, and " + WaveRule},
+        {"extensible ADPCM", waveOf(0x11, true), SoundType::Wave, "it is a WAV of IMA ADPCM samples, and " + WaveRule},
+        {"noise", RandomBytes(5000), SoundType::Vorbis, "it is not a sound that can be decoded, and " + OggRule},
+        {"nothing", "", SoundType::Wave, "it is not a sound that can be decoded, and " + WaveRule},
+    });
+}
+
+std::string WithIdentification(std::uint32_t channels, std::uint32_t rate) {
+    return OggStream({IdentificationHeader(channels, rate), CommentHeader(0), SetupHeader({{}}), std::string(1, '\0')});
+}
+
+TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
+    const Codebook wide{.Dimensions = 32, .Entries = Bound, .LookupType = 1, .LookupValues = 1};
+    const Codebook full{.Entries = Bound};
+    const Codebook looked{.Entries = 4096, .LookupType = 2, .LookupValues = 4096};
+    const std::string nine = VorbisOfBooks(std::vector(9, full));
+    std::string unsynced = VorbisOfBooks({{}});
+    unsynced[unsynced.find("BCV")] = 'X';
+    Reseal(unsynced, PageSizes(unsynced, 0).first + PageSizes(unsynced, 0).second);
+    ExpectRefusals({
+        {"a book of 2^21 - 1 entries", VorbisOfAHugeCodebook(), SoundType::Vorbis,
+         "a codebook of its has 2097151 entries, and a codebook may have 65536 at most"},
+        {"256 books of 2^23 - 1", VorbisOfHugeCodebooks(256), SoundType::Vorbis,
+         "a codebook of its has 8388607 entries, and a codebook may have 65536 at most"},
+        {"one entry too many", VorbisOfBooks({{.Entries = Bound + 1}}), SoundType::Vorbis,
+         "a codebook of its has 65537 entries, and a codebook may have 65536 at most"},
+        {"too many dimensions", VorbisOfBooks({{.Dimensions = 33}}), SoundType::Vorbis,
+         "a codebook of its has 33 dimensions, and a codebook may have 1 to 32"},
+        {"no dimensions", VorbisOfBooks({{.Dimensions = 0}}), SoundType::Vorbis,
+         "a codebook of its has 0 dimensions, and a codebook may have 1 to 32"},
+        {"a lookup of the second type", VorbisOfBooks({{.Entries = 4097, .LookupType = 2, .LookupValues = 4097}}),
+         SoundType::Vorbis, "a codebook of its looks up 4097 values, and a codebook may look up 4096 at most"},
+        {"a lookup of the first type", VorbisOfBooks({{.Entries = 4097, .LookupType = 1, .LookupValues = 4097}}),
+         SoundType::Vorbis, "a codebook of its looks up 4097 values, and a codebook may look up 4096 at most"},
+        {"entries over two streams", Chained({nine, nine}), SoundType::Vorbis,
+         "its codebooks have more than 1048576 entries in all, and a sound's may have 1048576 at most"},
+        {"lookups that unpack too far", VorbisOfBooks({wide, wide, wide}), SoundType::Vorbis,
+         "its codebooks unpack to more than 4194304 values in all, and a sound's may unpack to 4194304 at most"},
+        {"too many values looked up", VorbisOfBooks(std::vector(17, looked)), SoundType::Vorbis,
+         "its codebooks look up more than 65536 values in all, and a sound's may look up 65536 at most"},
+        {"257 comments", VorbisOfEmptyComments(257), SoundType::Vorbis,
+         "it has 257 comments, and a sound may have 256 at most"},
+        {"a comment header of 80 KB", VorbisOfEmptyComments(20000), SoundType::Vorbis,
+         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+        {"9 channels", WithIdentification(9, 8000), SoundType::Vorbis,
+         "it has 9 channels, and a sound may have 1 to 8"},
+        {"no channels", WithIdentification(0, 8000), SoundType::Vorbis,
+         "it has 0 channels, and a sound may have 1 to 8"},
+        {"a low rate", WithIdentification(2, 7999), SoundType::Vorbis, OddRate(7999)},
+        {"17 streams", Chained(std::vector(17, ShortVorbis())), SoundType::Vorbis,
+         "it chains more than 16 Ogg streams, and a sound may chain 16 at most"},
+        {"a book out of step", unsynced, SoundType::Vorbis, Damaged},
+        {"a stream that ends in its headers", ShortVorbis().substr(0, 200), SoundType::Vorbis, Damaged},
+    });
+}
+
+TEST(SoundHeaders, RefusesAWaveWhoseFormatOrChunksWouldMisleadADecoder) {
+    std::string misaligned = WaveOf(1, 2, 16, 8000, 10);
+    WriteLittleEndian(misaligned, 32, 2, 2);
+    std::string slow = WaveOf(1, 2, 16, 8000, 10);
+    WriteLittleEndian(slow, 28, 16000, 4);
+    std::string cut = WaveOf(1, 2, 16, 8000, 100);
+    cut.resize(cut.size() - 1);
+    ExpectRefusals({
+        {"two chunks of samples", WaveWithEmptyChunks(100, "data"), SoundType::Wave,
+         "it has more than one chunk of format or of samples, which decoders read differently"},
+        {"a second format after an odd chunk", WaveEndingInAFormatAt(44100), SoundType::Wave,
+         "it has more than one chunk of format or of samples, which decoders read differently"},
+        {"an odd rate in the second format", WaveEndingInAFormatAt(4'194'302), SoundType::Wave, OddRate(4'194'302)},
+        {"65 chunks", WaveWithEmptyChunks(63, "LIST"), SoundType::Wave,
+         "it has more than 64 chunks, and a wave may have 64 at most"},
+        {"9 channels", WaveOf(3, 9, 32, 8000, 10), SoundType::Wave, "it has 9 channels, and a sound may have 1 to 8"},
+        {"257 channels", WaveOf(1, 257, 16, 8000, 10), SoundType::Wave,
+         "it has 257 channels, and a sound may have 1 to 8"},
+        {"12 bits", WaveOf(1, 1, 12, 8000, 10), SoundType::Wave,
+         "its samples are of 12 bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or 64"},
+        {"floats of 16 bits", WaveOf(3, 1, 16, 8000, 10), SoundType::Wave,
+         "its samples are of 16 bits, and a sound's may be of 8, 16, 24 or 32, or as floats of 32 or 64"},
+        {"a frame too short", misaligned, SoundType::Wave,
+         "its format gives sizes that do not agree with its channels, rate and bits"},
+        {"bytes a second for twice the rate", slow, SoundType::Wave,
+         "its format gives sizes that do not agree with its channels, rate and bits"},
+        {"samples past the end", cut, SoundType::Wave,
+         "it claims 400 bytes of samples, and holds 399 after the header of their chunk"},
+        {"a high rate", WaveOf(1, 1, 16, 192001, 10), SoundType::Wave, OddRate(192001)},
+        {"no samples", WaveOf(1, 1, 16, 8000, 10).substr(0, 36), SoundType::Wave, Damaged},
+    });
+}
+
+/// A file is read only as far as its refusal needs, however much more it holds or claims.
+TEST(SoundHeaders, StopsReadingAtTheBoundThatAFileOversteps) {
+    const struct {
+        std::string Name;
+        std::string Bytes;
+        SoundType Type;
+    } cases[] = {
+        {"a comment header of 4 MB", VorbisOfEmptyComments(1'000'000), SoundType::Vorbis},
+        {"a million empty chunks", WaveWithEmptyChunks(1'000'000, "LIST"), SoundType::Wave},
+        {"a million chunks of samples", WaveWithEmptyChunks(1'000'000, "data"), SoundType::Wave},
+    };
+    for (const auto& [name, bytes, type] : cases) {
+        SCOPED_TRACE(name);
+        WatchedBytes file(bytes);
+        EXPECT_NE(ReadSoundHeaders(file, type).Refusal, "");
+        EXPECT_LE(file.Furthest, 4u * Bound);
+    }
+}
+
+} // namespace
+} // namespace Engine
