@@ -78,11 +78,20 @@ AssetError NotAnEffect(const std::string& path) {
     return {path, "it is not a sound that can be decoded as an effect, which is Ogg Vorbis or WAV"};
 }
 
-/// Throws `AssetError` for a file that is missing or refused.
-Owned<SDL_RWops> OpenFile(const std::string& path) {
-    SDL_RWops* file = OpenAsset(path);
+/// Throws `AssetError` for a file that could not be opened, with what SDL said of it.
+Owned<SDL_RWops> Opened(SDL_RWops* file, const std::string& path) {
     if (!file) throw AssetError(path, SDL_GetError());
     return {file, [](SDL_RWops* open) { SDL_RWclose(open); }};
+}
+
+/// Throws `AssetError` for a file that is missing or refused.
+Owned<SDL_RWops> OpenFile(const std::string& path) {
+    return Opened(OpenAsset(path), path);
+}
+
+Owned<SDL_RWops> FromBytes(std::string_view bytes, const std::string& path) {
+    SDL_ClearError();
+    return Opened(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), path);
 }
 
 /// A file is decoded as what its name says it is, since a decoder that guessed from its content could be one for a
@@ -91,6 +100,15 @@ Mix_MusicType TypeOf(const std::string& path) {
     if (path.ends_with(".ogg")) return MUS_OGG;
     if (path.ends_with(".wav")) return MUS_WAV;
     throw AssetError(path, "it is named as neither Ogg Vorbis (.ogg) nor WAV (.wav)");
+}
+
+/// SDL_mixer's loader of whole sounds guesses from the content, so it is given only what begins as a wave.
+Owned<Mix_Chunk> LoadWave(SDL_RWops* file, const std::string& path) {
+    Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);
+    SDL_ClearError();
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file, 0));
+    if (!samples) throw Undecodable(path, SDL_GetError());
+    return samples;
 }
 
 /// A wave that says how long it is, which is refused if it is too long before it is decoded.
@@ -104,12 +122,7 @@ Owned<Mix_Chunk> DecodeWave(SDL_RWops* file, const std::string& path) {
     }();
     if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
-
-    Owned<Mix_Chunk> samples(nullptr, Mix_FreeChunk);
-    SDL_ClearError();
-    if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0) samples.reset(Mix_LoadWAV_RW(file, 0));
-    if (!samples) throw Undecodable(path, SDL_GetError());
-    return samples;
+    return LoadWave(file, path);
 }
 
 namespace Vorbis {
@@ -128,69 +141,127 @@ long Tell(void* file) {
 
 } // namespace Vorbis
 
+/// An Ogg Vorbis file decoded from its start a piece at a time, converted to the output's format as it goes.
+class VorbisDecoding {
+public:
+    /// `notVorbis` is the refusal of a file that is not Ogg Vorbis at all.
+    VorbisDecoding(SDL_RWops* file, const std::string& path, AssetError (*notVorbis)(const std::string& path))
+        : _path(path) {
+        SDL_RWseek(file, 0, RW_SEEK_SET);
+        // What fails to open is cleared by the decoder itself.
+        const int opened =
+            ov_open_callbacks(file, &_vorbis, nullptr, 0, {Vorbis::Read, Vorbis::Seek, nullptr, Vorbis::Tell});
+        if (opened == OV_ENOTVORBIS) throw notVorbis(path);
+        if (opened != 0) throw Undecodable(path, VorbisError(opened));
+        _format = *ov_info(&_vorbis, -1);
+    }
+    ~VorbisDecoding() { ov_clear(&_vorbis); }
+    VorbisDecoding(const VorbisDecoding&) = delete;
+    VorbisDecoding& operator=(const VorbisDecoding&) = delete;
+
+    /// What the pages say, which may be anything.
+    double ClaimedSeconds() { return ov_time_total(&_vorbis, -1); }
+
+    /// Decodes until the file ends, or has gone on for more than this long, and says whether it ended.
+    bool DecodeFor(long seconds) {
+        if (!_converted) Convert();
+        const long most = seconds * _format.rate;
+        std::vector<float> interleaved;
+        int section = 0;
+        for (long frames = 0;;) {
+            float** channels = nullptr;
+            const long count = ov_read_float(&_vorbis, &channels, 4096, &section);
+            if (count == 0) return true;
+            // A gap in the pages is passed over, as a player would hear it.
+            if (count == OV_HOLE) continue;
+            if (count < 0) throw Undecodable(_path, VorbisError(count));
+            const vorbis_info& part = *ov_info(&_vorbis, section);
+            if (part.channels != _format.channels || part.rate != _format.rate)
+                throw Undecodable(_path, "its streams differ in their rate or channels");
+            frames += count;
+            if (frames > most) return false;
+
+            interleaved.resize(static_cast<std::size_t>(count * _format.channels));
+            for (long frame = 0; frame < count; ++frame) {
+                for (int channel = 0; channel < _format.channels; ++channel)
+                    interleaved[static_cast<std::size_t>(frame * _format.channels + channel)] =
+                        channels[channel][frame];
+            }
+            SDL_ClearError();
+            if (SDL_AudioStreamPut(_converted.get(), interleaved.data(),
+                                   static_cast<int>(interleaved.size() * sizeof(float))) != 0)
+                throw Undecodable(_path, SDL_GetError());
+        }
+    }
+
+    /// What has been decoded, as samples that the output plays.
+    Owned<Mix_Chunk> Samples() {
+        SDL_AudioStreamFlush(_converted.get());
+        // The chunk frees what it was given.
+        const int size = SDL_AudioStreamAvailable(_converted.get());
+        SDL_ClearError();
+        auto* bytes = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(size, 1))));
+        Owned<Mix_Chunk> samples(bytes ? Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(size)) : nullptr, Mix_FreeChunk);
+        if (!samples) {
+            SDL_free(bytes);
+            throw Undecodable(_path, bytes ? SDL_GetError() : "there is not the memory for it");
+        }
+        samples->allocated = 1;
+        SDL_ClearError();
+        if (SDL_AudioStreamGet(_converted.get(), bytes, size) != size) throw Undecodable(_path, SDL_GetError());
+        return samples;
+    }
+
+private:
+    void Convert() {
+        SDL_ClearError();
+        _converted.reset(SDL_NewAudioStream(AUDIO_F32SYS, _format.channels, static_cast<int>(_format.rate),
+                                            AUDIO_F32SYS, 2, OutputRate));
+        if (!_converted) throw Undecodable(_path, SDL_GetError());
+    }
+
+    const std::string& _path;
+    OggVorbis_File _vorbis{};
+    vorbis_info _format{};
+    Owned<SDL_AudioStream> _converted{nullptr, SDL_FreeAudioStream};
+};
+
 /// A file's pages may claim any length, so it is decoded a piece at a time, and refused as soon as it has lasted longer
 /// than an effect may, whatever it claims.
 Owned<Mix_Chunk> DecodeVorbis(SDL_RWops* file, const std::string& path) {
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    OggVorbis_File vorbis{};
-    const int opened =
-        ov_open_callbacks(file, &vorbis, nullptr, 0, {Vorbis::Read, Vorbis::Seek, nullptr, Vorbis::Tell});
-    if (opened == OV_ENOTVORBIS) throw NotAnEffect(path);
-    if (opened != 0) throw Undecodable(path, VorbisError(opened));
-    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&vorbis, ov_clear);
-    const double claimed = ov_time_total(&vorbis, -1);
+    VorbisDecoding vorbis(file, path, NotAnEffect);
+    const double claimed = vorbis.ClaimedSeconds();
     if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
+    if (!vorbis.DecodeFor(LongestEffectSeconds))
+        throw AssetError(path, fmt::format("it lasts longer than the {} seconds that an effect may last at most",
+                                           LongestEffectSeconds));
+    return vorbis.Samples();
+}
 
-    const vorbis_info& format = *ov_info(&vorbis, -1);
+Owned<Mix_Music> StreamFrom(Owned<SDL_RWops> file, const std::string& path) {
+    const Mix_MusicType type = TypeOf(path);
+    CheckHeaders(file.get(), path, type);
+    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
+    // The music closes the file, and so does a failure to open it.
     SDL_ClearError();
-    const Owned<SDL_AudioStream> converted(
-        SDL_NewAudioStream(AUDIO_F32SYS, format.channels, static_cast<int>(format.rate), AUDIO_F32SYS, 2, OutputRate),
-        SDL_FreeAudioStream);
-    if (!converted) throw Undecodable(path, SDL_GetError());
+    Owned<Mix_Music> music(Mix_LoadMUSType_RW(file.release(), type, 1), Mix_FreeMusic);
+    if (!music) throw Undecodable(path, SDL_GetError());
+    return music;
+}
 
-    const long longest = LongestEffectSeconds * format.rate;
-    std::vector<float> interleaved;
-    int section = 0;
-    for (long frames = 0;;) {
-        float** channels = nullptr;
-        const long count = ov_read_float(&vorbis, &channels, 4096, &section);
-        if (count == 0) break;
-        // A gap in the pages is passed over, as a player would hear it.
-        if (count == OV_HOLE) continue;
-        if (count < 0) throw Undecodable(path, VorbisError(count));
-        const vorbis_info& part = *ov_info(&vorbis, section);
-        if (part.channels != format.channels || part.rate != format.rate)
-            throw Undecodable(path, "its streams differ in their rate or channels");
-        frames += count;
-        if (frames > longest)
-            throw AssetError(path, fmt::format("it lasts longer than the {} seconds that an effect may last at most",
-                                               LongestEffectSeconds));
+Owned<Mix_Chunk> EffectFrom(SDL_RWops* file, const std::string& path) {
+    const Mix_MusicType type = TypeOf(path);
+    const SoundHeaders headers = CheckHeaders(file, path, type);
+    if (type == MUS_OGG) return DecodeVorbis(file, path);
+    // A wave gives its length by the samples that it holds, which are all that is read.
+    const double seconds = static_cast<double>(headers.Frames) / static_cast<double>(headers.Rate);
+    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
+    // SDL_mixer's loader of whole sounds guesses from the content, which the headers have found to be a wave.
+    return DecodeWave(file, path);
+}
 
-        interleaved.resize(static_cast<std::size_t>(count * format.channels));
-        for (long frame = 0; frame < count; ++frame) {
-            for (int channel = 0; channel < format.channels; ++channel)
-                interleaved[static_cast<std::size_t>(frame * format.channels + channel)] = channels[channel][frame];
-        }
-        SDL_ClearError();
-        if (SDL_AudioStreamPut(converted.get(), interleaved.data(),
-                               static_cast<int>(interleaved.size() * sizeof(float))) != 0)
-            throw Undecodable(path, SDL_GetError());
-    }
-    SDL_AudioStreamFlush(converted.get());
-
-    // The chunk frees what it was given.
-    const int size = SDL_AudioStreamAvailable(converted.get());
-    SDL_ClearError();
-    auto* bytes = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(size, 1))));
-    Owned<Mix_Chunk> samples(bytes ? Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(size)) : nullptr, Mix_FreeChunk);
-    if (!samples) {
-        SDL_free(bytes);
-        throw Undecodable(path, bytes ? SDL_GetError() : "there is not the memory for it");
-    }
-    samples->allocated = 1;
-    SDL_ClearError();
-    if (SDL_AudioStreamGet(converted.get(), bytes, size) != size) throw Undecodable(path, SDL_GetError());
-    return samples;
+AssetError NotVorbis(const std::string& path) {
+    return Undecodable(path, "it is not Ogg Vorbis");
 }
 
 } // namespace
@@ -217,27 +288,33 @@ DecodingOutput::~DecodingOutput() {
 }
 
 Owned<Mix_Music> OpenStream(const std::string& path) {
-    const Mix_MusicType type = TypeOf(path);
-    Owned<SDL_RWops> file = OpenFile(path);
-    CheckHeaders(file.get(), path, type);
-    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
-    // The music closes the file, and so does a failure to open it.
-    SDL_ClearError();
-    Owned<Mix_Music> music(Mix_LoadMUSType_RW(file.release(), type, 1), Mix_FreeMusic);
-    if (!music) throw Undecodable(path, SDL_GetError());
-    return music;
+    return StreamFrom(OpenFile(path), path);
 }
 
 Owned<Mix_Chunk> DecodeEffect(const std::string& path) {
-    const Mix_MusicType type = TypeOf(path);
-    const Owned<SDL_RWops> file = OpenFile(path);
-    const SoundHeaders headers = CheckHeaders(file.get(), path, type);
-    if (type == MUS_OGG) return DecodeVorbis(file.get(), path);
-    // A wave gives its length by the samples that it holds, which are all that is read.
-    const double seconds = static_cast<double>(headers.Frames) / static_cast<double>(headers.Rate);
-    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
-    // SDL_mixer's loader of whole sounds guesses from the content, which the headers have found to be a wave.
-    return DecodeWave(file.get(), path);
+    return EffectFrom(OpenFile(path).get(), path);
+}
+
+Owned<Mix_Music> OpenStream(std::string_view bytes, const std::string& path) {
+    return StreamFrom(FromBytes(bytes, path), path);
+}
+
+Owned<Mix_Chunk> DecodeEffect(std::string_view bytes, const std::string& path) {
+    return EffectFrom(FromBytes(bytes, path).get(), path);
+}
+
+void DecodeOpening(std::string_view bytes, const std::string& path, long seconds) {
+    const Owned<Mix_Music> music = OpenStream(bytes, path);
+    const Owned<SDL_RWops> file = FromBytes(bytes, path);
+    if (TypeOf(path) == MUS_OGG) {
+        VorbisDecoding(file.get(), path, NotVorbis).DecodeFor(seconds);
+        return;
+    }
+    // The stream took it as a wave, so it begins as one. The wave decoder takes room for all the samples that a wave
+    // claims, while the stream reads them as it plays, so only a wave that claims to be over within the opening is
+    // decoded, whole.
+    const double claimed = Mix_MusicDuration(music.get());
+    if (claimed > 0.0 && claimed <= static_cast<double>(seconds)) LoadWave(file.get(), path);
 }
 
 } // namespace Engine::SoundDecoder

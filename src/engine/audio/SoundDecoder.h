@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 // As SDL_mixer declares it, so that this header needs none of its own.
@@ -42,6 +43,16 @@ Owned<Mix_Music> OpenStream(const std::string& path);
 
 /// An effect is decoded whole, so it is one whose length can be known, or held to, before it takes its room.
 Owned<Mix_Chunk> DecodeEffect(const std::string& path);
+
+/// As the two above, from the bytes of a file at the path, which need not be there. The music reads the bytes as it
+/// plays, so they must outlive it.
+Owned<Mix_Music> OpenStream(std::string_view bytes, const std::string& path);
+Owned<Mix_Chunk> DecodeEffect(std::string_view bytes, const std::string& path);
+
+/// Opens music from the bytes as `OpenStream` does, then decodes what the stream would play first, without an output
+/// that plays it: Ogg Vorbis for this many seconds with libvorbisfile, and a wave that claims to last no longer whole,
+/// as an effect is decoded.
+void DecodeOpening(std::string_view bytes, const std::string& path, long seconds);
 
 } // namespace SoundDecoder
 } // namespace Engine
