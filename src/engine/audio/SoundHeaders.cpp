@@ -499,16 +499,31 @@ struct ChunkPlaces {
     bool operator==(const ChunkPlaces&) const = default;
 };
 
+/// What a walk found, and why the file is refused where the walk met a chunk that claims more than the file holds.
+struct ChunkWalk {
+    ChunkPlaces Places;
+    std::string Overlong;
+};
+
 [[noreturn]] void RefuseSecondChunk() {
     Refuse("it has more than one chunk of format or of samples, which decoders read differently");
+}
+
+/// A chunk may claim no more than the file holds after its header, since the decoders take room for a chunk as it
+/// claims before they read it: one of 4 GiB after the samples of a small wave was asked for whole.
+std::string Overlong(std::string_view name, std::uint32_t length, std::uint64_t held) {
+    if (name == "data")
+        return fmt::format("it claims {} bytes of samples, and holds {} after the header of their chunk", length, held);
+    return fmt::format("a chunk of it claims {} bytes, and the file holds {} after its header", length, held);
 }
 
 /// The decoders do not agree on which of several chunks of format or of samples they take, nor on where a chunk of an
 /// odd length ends, since only one passes over the byte of padding that follows it. So the chunks are walked both
 /// ways, and the walk stops at the second of a kind. Each format chunk that is met is read, since a decoder that takes
 /// the last would read it.
-ChunkPlaces WalkChunks(BlockReader& reader, bool isPadded) {
-    ChunkPlaces places;
+ChunkWalk WalkChunks(BlockReader& reader, bool isPadded) {
+    ChunkWalk walk;
+    ChunkPlaces& places = walk.Places;
     int chunks = 0;
     for (std::uint64_t chunk = 12;;) {
         std::array<unsigned char, 8> header{};
@@ -517,6 +532,12 @@ ChunkPlaces WalkChunks(BlockReader& reader, bool isPadded) {
             Refuse(fmt::format("it has more than {} chunks, and a wave may have {} at most", MostChunks, MostChunks));
         const std::string_view name(reinterpret_cast<const char*>(header.data()), 4);
         const std::uint32_t length = LittleEndian(std::span(header).subspan(4));
+        // A walk that steps wrongly past an odd chunk reads what follows it as a header, which may claim anything, so
+        // the file is refused for this only once the other walk has told what it found.
+        if (const std::uint64_t held = reader.Size() - (chunk + 8); length > held) {
+            walk.Overlong = Overlong(name, length, held);
+            break;
+        }
         if (name == "fmt ") {
             const WaveFormat format = ReadFormat(reader, chunk, length);
             if (places.Format) RefuseSecondChunk();
@@ -530,18 +551,18 @@ ChunkPlaces WalkChunks(BlockReader& reader, bool isPadded) {
         }
         chunk += 8 + std::uint64_t{length} + (isPadded ? length & 1 : 0);
     }
-    return places;
+    return walk;
 }
 
-/// A chunk of samples may claim no more than the file holds after it.
 SoundHeaders ReadWave(BlockReader& reader) {
-    const ChunkPlaces places = WalkChunks(reader, true);
-    if (WalkChunks(reader, false) != places) RefuseSecondChunk();
+    const ChunkWalk padded = WalkChunks(reader, true);
+    const ChunkWalk unpadded = WalkChunks(reader, false);
+    if (padded.Places != unpadded.Places) RefuseSecondChunk();
+    for (const ChunkWalk* walk : {&padded, &unpadded}) {
+        if (!walk->Overlong.empty()) Refuse(walk->Overlong);
+    }
+    const ChunkPlaces& places = padded.Places;
     if (!places.Format || !places.Samples) RefuseDamaged();
-    const std::uint64_t held = reader.Size() - (*places.Samples + 8);
-    if (places.SamplesLength > held)
-        Refuse(fmt::format("it claims {} bytes of samples, and holds {} after the header of their chunk",
-                           places.SamplesLength, held));
     const WaveFormat& format = places.Found;
     return {format.Format, static_cast<int>(format.Channels), format.Rate, places.SamplesLength / format.BlockBytes};
 }

@@ -203,6 +203,8 @@ TEST(SoundHeaders, RefusesAWaveWhoseFormatOrChunksWouldMisleadADecoder) {
     WriteLittleEndian(slow, 28, 16000, 4);
     std::string cut = WaveOf(1, 2, 16, 8000, 100);
     cut.resize(cut.size() - 1);
+    std::string overlong = WaveOf(1, 2, 16, 8000, 10) + std::string("LIST\xf0\xff\xff\xffINFO", 12);
+    WriteLittleEndian(overlong, 4, overlong.size() - 8, 4);
     ExpectRefusals({
         {"two chunks of samples", WaveWithEmptyChunks(100, "data"), SoundType::Wave,
          "it has more than one chunk of format or of samples, which decoders read differently"},
@@ -226,6 +228,8 @@ TEST(SoundHeaders, RefusesAWaveWhoseFormatOrChunksWouldMisleadADecoder) {
          "its format gives sizes that do not agree with its channels, rate and bits"},
         {"samples past the end", cut, SoundType::Wave,
          "it claims 400 bytes of samples, and holds 399 after the header of their chunk"},
+        {"a chunk after the samples past the end", overlong, SoundType::Wave,
+         "a chunk of it claims 4294967280 bytes, and the file holds 4 after its header"},
         {"a high rate", WaveOf(1, 1, 16, 192001, 10), SoundType::Wave, OddRate(192001)},
         {"no samples", WaveOf(1, 1, 16, 8000, 10).substr(0, 36), SoundType::Wave, Damaged},
     });
