@@ -111,17 +111,11 @@ Owned<Mix_Chunk> LoadWave(SDL_RWops* file, const std::string& path) {
     return samples;
 }
 
-/// A wave that says how long it is, which is refused if it is too long before it is decoded.
-Owned<Mix_Chunk> DecodeWave(SDL_RWops* file, const std::string& path) {
-    const double claimed = [&] {
-        SDL_RWseek(file, 0, RW_SEEK_SET);
-        SDL_ClearError();
-        const Owned<Mix_Music> stream(Mix_LoadMUSType_RW(file, MUS_WAV, 0), Mix_FreeMusic);
-        if (!stream) throw Undecodable(path, SDL_GetError());
-        return Mix_MusicDuration(stream.get());
-    }();
-    if (!(claimed > 0.0)) throw AssetError(path, "it does not say how long it lasts");
-    if (claimed > LongestEffectSeconds) throw TooLong(path, claimed);
+/// A wave gives its length by the samples that it holds, which are all that the decoder reads, so one that would last
+/// too long is refused before it takes its room.
+Owned<Mix_Chunk> DecodeWave(SDL_RWops* file, const std::string& path, const SoundHeaders& headers) {
+    const double seconds = static_cast<double>(headers.Frames) / static_cast<double>(headers.Rate);
+    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
     return LoadWave(file, path);
 }
 
@@ -253,11 +247,7 @@ Owned<Mix_Chunk> EffectFrom(SDL_RWops* file, const std::string& path) {
     const Mix_MusicType type = TypeOf(path);
     const SoundHeaders headers = CheckHeaders(file, path, type);
     if (type == MUS_OGG) return DecodeVorbis(file, path);
-    // A wave gives its length by the samples that it holds, which are all that is read.
-    const double seconds = static_cast<double>(headers.Frames) / static_cast<double>(headers.Rate);
-    if (seconds > LongestEffectSeconds) throw TooLong(path, seconds);
-    // SDL_mixer's loader of whole sounds guesses from the content, which the headers have found to be a wave.
-    return DecodeWave(file, path);
+    return DecodeWave(file, path, headers);
 }
 
 AssetError NotVorbis(const std::string& path) {
