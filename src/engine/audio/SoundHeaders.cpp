@@ -332,6 +332,8 @@ public:
 
     int Serial() const { return _serial; }
     bool HasHeaders() const { return _headers == 3; }
+    bool HasEnded() const { return _hasEnded; }
+    void End() { _hasEnded = true; }
 
     void Take(ogg_page& page, SoundHeaders& headers, BookTotals& totals) {
         if (ogg_stream_pagein(&_state, &page) != 0) return;
@@ -364,6 +366,7 @@ private:
     int _serial;
     ogg_stream_state _state{};
     int _headers = 0;
+    bool _hasEnded = false;
 };
 
 /// The pages of an Ogg file, read a block at a time. Bytes that are not a page are passed over, as a decoder passes
@@ -396,6 +399,13 @@ private:
     std::uint64_t _place = 0;
 };
 
+/// A chained file holds its streams one after another, each whole before the next begins, as the encoder writes them.
+/// libvorbisfile takes the room for the headers of each stream that it finds when it opens a file, and keeps it when
+/// it then fails on a page of a stream that never began, or on a stream that the next one cut short.
+[[noreturn]] void RefuseBrokenChain() {
+    Refuse("it is not a sound that can be decoded (a stream is damaged)");
+}
+
 /// Every stream that a page begins must be Vorbis, and no more than a sound may chain.
 SoundHeaders ReadVorbis(ByteSource& file) {
     SoundHeaders headers;
@@ -411,12 +421,14 @@ SoundHeaders ReadVorbis(ByteSource& file) {
             if (std::ssize(streams) == MostStreams)
                 Refuse(fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most", MostStreams,
                                    MostStreams));
+            if (!streams.empty() && !streams.back()->HasEnded()) RefuseBrokenChain();
             streams.push_back(std::make_unique<VorbisStream>(ogg_page_serialno(&page)));
         }
-        // A serial number that comes again names the stream that began last.
-        const auto stream =
-            std::ranges::find(streams | std::views::reverse, ogg_page_serialno(&page), &VorbisStream::Serial);
-        if (stream != streams.rend() && !(*stream)->HasHeaders()) (*stream)->Take(page, headers, totals);
+        if (streams.empty() || streams.back()->HasEnded() || ogg_page_serialno(&page) != streams.back()->Serial())
+            RefuseBrokenChain();
+        VorbisStream& stream = *streams.back();
+        if (!stream.HasHeaders()) stream.Take(page, headers, totals);
+        if (ogg_page_eos(&page)) stream.End();
     }
     if (streams.empty() || !std::ranges::all_of(streams, &VorbisStream::HasHeaders)) RefuseDamaged();
     return headers;

@@ -159,6 +159,12 @@ TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
     std::string unsynced = VorbisOfBooks({{}});
     unsynced[unsynced.find("BCV")] = 'X';
     Reseal(unsynced, PageSizes(unsynced, 0).first + PageSizes(unsynced, 0).second);
+    const std::string tenth = ShortVorbis();
+    // Its last page, the one that ends it, given to a stream that never began.
+    std::string stray = Chained({tenth, tenth});
+    const std::size_t strayPage = stray.rfind("OggS");
+    WriteLittleEndian(stray, strayPage + 14, 999, 4);
+    Reseal(stray, strayPage);
     ExpectRefusals({
         {"a book of 2^21 - 1 entries", VorbisOfAHugeCodebook(), SoundType::Vorbis,
          "a codebook of its has 2097151 entries, and a codebook may have 65536 at most"},
@@ -193,6 +199,10 @@ TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
          "it chains more than 16 Ogg streams, and a sound may chain 16 at most"},
         {"a book out of step", unsynced, SoundType::Vorbis, Damaged},
         {"a stream that ends in its headers", ShortVorbis().substr(0, 200), SoundType::Vorbis, Damaged},
+        {"a stream cut short by the next", Chained({tenth.substr(0, tenth.rfind("OggS")), tenth}), SoundType::Vorbis,
+         "it is not a sound that can be decoded (a stream is damaged)"},
+        {"a page of a stream that never began", stray, SoundType::Vorbis,
+         "it is not a sound that can be decoded (a stream is damaged)"},
     });
 }
 
