@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -406,31 +405,32 @@ private:
     Refuse("it is not a sound that can be decoded (a stream is damaged)");
 }
 
-/// Every stream that a page begins must be Vorbis, and no more than a sound may chain.
+/// Every stream that a page begins must be Vorbis, and no more than a sound may chain. Since each is whole before the
+/// next begins, only the stream that began last is read.
 SoundHeaders ReadVorbis(ByteSource& file) {
     SoundHeaders headers;
     BookTotals totals;
-    std::vector<std::unique_ptr<VorbisStream>> streams;
+    std::unique_ptr<VorbisStream> stream;
+    int streams = 0;
     OggPages pages(file);
     for (ogg_page page; pages.Next(page);) {
         if (ogg_page_bos(&page)) {
-            const std::string_view codec(reinterpret_cast<const char*>(page.body),
-                                         static_cast<std::size_t>(page.body_len));
-            if (CodecOf(codec) != "Ogg Vorbis")
-                Refuse(fmt::format("it is {}, and {}", CodecOf(codec), RuleOf(SoundType::Vorbis)));
-            if (std::ssize(streams) == MostStreams)
+            const std::string_view codec = CodecOf(
+                std::string_view(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len)));
+            if (codec != "Ogg Vorbis") Refuse(fmt::format("it is {}, and {}", codec, RuleOf(SoundType::Vorbis)));
+            if (streams == MostStreams)
                 Refuse(fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most", MostStreams,
                                    MostStreams));
-            if (!streams.empty() && !streams.back()->HasEnded()) RefuseBrokenChain();
-            streams.push_back(std::make_unique<VorbisStream>(ogg_page_serialno(&page)));
+            if (stream && !stream->HasEnded()) RefuseBrokenChain();
+            if (stream && !stream->HasHeaders()) RefuseDamaged();
+            stream = std::make_unique<VorbisStream>(ogg_page_serialno(&page));
+            ++streams;
         }
-        if (streams.empty() || streams.back()->HasEnded() || ogg_page_serialno(&page) != streams.back()->Serial())
-            RefuseBrokenChain();
-        VorbisStream& stream = *streams.back();
-        if (!stream.HasHeaders()) stream.Take(page, headers, totals);
-        if (ogg_page_eos(&page)) stream.End();
+        if (!stream || stream->HasEnded() || ogg_page_serialno(&page) != stream->Serial()) RefuseBrokenChain();
+        if (!stream->HasHeaders()) stream->Take(page, headers, totals);
+        if (ogg_page_eos(&page)) stream->End();
     }
-    if (streams.empty() || !std::ranges::all_of(streams, &VorbisStream::HasHeaders)) RefuseDamaged();
+    if (!stream || !stream->HasHeaders()) RefuseDamaged();
     return headers;
 }
 
