@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+/// Other kinds of sound are told by what they are, so that the player learns why a file is refused.
+namespace Engine::SoundKinds {
+
+/// What a file is by its first bytes, in words that follow "it is", or empty for none that is known.
+std::string_view KindOf(std::string_view start);
+
+/// What the first packet of an Ogg stream says it holds.
+std::string_view CodecOf(std::string_view packet);
+
+} // namespace Engine::SoundKinds
