@@ -14,14 +14,10 @@ namespace Engine::OggVorbis {
 namespace {
 
 using namespace SoundReading;
-using VorbisHeaders::BookTotals;
 
 /// Each stream of a chained Ogg file has headers of its own, which a decoder reads and keeps for every stream when it
 /// opens the file, a level deeper on the stack for each.
 constexpr int MostStreams = 16;
-
-/// A decoder holds a header packet whole, however many pages it spans. The encoder's largest is 11 KB.
-constexpr std::int64_t MostHeaderBytes = 64 << 10;
 
 /// One stream of an Ogg file, whose pages are put together into packets as a decoder puts them together, until its
 /// three headers are read. The bytes of a packet that is not yet whole are counted as they come.
@@ -37,7 +33,7 @@ public:
     bool HasEnded() const { return _hasEnded; }
     void End() { _hasEnded = true; }
 
-    void Take(ogg_page& page, SoundHeaders& headers, BookTotals& totals) {
+    void Take(ogg_page& page, SoundHeaders& headers) {
         if (ogg_stream_pagein(&_state, &page) != 0) return;
         ogg_packet packet;
         while (!HasHeaders()) {
@@ -45,9 +41,9 @@ public:
             if (found == 0) break;
             if (found < 0) RefuseDamaged();
             CheckSize(packet.bytes);
-            if (_headers == 0) VorbisHeaders::ReadIdentification(packet, headers);
-            if (_headers == 1) VorbisHeaders::ReadComments(packet);
-            if (_headers == 2) VorbisHeaders::ReadSetup(packet, totals);
+            if (_headers == 0) VorbisHeaders::ReadIdentification(packet, headers, _read);
+            if (_headers == 1) VorbisHeaders::ReadComments(packet, _read);
+            if (_headers == 2) VorbisHeaders::ReadSetup(packet, _read);
             ++_headers;
         }
         if (HasHeaders()) {
@@ -59,15 +55,19 @@ public:
     }
 
 private:
-    static void CheckSize(std::int64_t bytes) {
-        if (bytes > MostHeaderBytes)
-            Refuse(fmt::format("a header of its holds more than {} bytes, and a header may hold {} at most",
-                               MostHeaderBytes, MostHeaderBytes));
+    /// A decoder holds a header packet whole, however many pages it spans.
+    void CheckSize(std::int64_t bytes) const {
+        const std::int64_t most = VorbisHeaders::MostBytes(_headers);
+        const std::string_view name = VorbisHeaders::NameOf(_headers);
+        if (bytes > most)
+            Refuse(fmt::format("its {} header holds more than {} bytes, and a {} header may hold {} at most", name,
+                               most, name, most));
     }
 
     int _serial;
     ogg_stream_state _state{};
     int _headers = 0;
+    VorbisHeaders::Stream _read;
     bool _hasEnded = false;
 };
 
@@ -112,7 +112,6 @@ private:
 
 SoundHeaders ReadHeaders(ByteSource& file) {
     SoundHeaders headers;
-    BookTotals totals;
     std::unique_ptr<VorbisStream> stream;
     int streams = 0;
     OggPages pages(file);
@@ -130,7 +129,7 @@ SoundHeaders ReadHeaders(ByteSource& file) {
             ++streams;
         }
         if (!stream || stream->HasEnded() || ogg_page_serialno(&page) != stream->Serial()) RefuseBrokenChain();
-        if (!stream->HasHeaders()) stream->Take(page, headers, totals);
+        if (!stream->HasHeaders()) stream->Take(page, headers);
         if (ogg_page_eos(&page)) stream->End();
     }
     if (!stream || !stream->HasHeaders()) RefuseDamaged();
