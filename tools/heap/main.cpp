@@ -207,7 +207,7 @@ std::string CostlyFile(std::uint32_t lastComment) {
     constexpr int Residues = 3;
     const Codebook classifier{.Dimensions = 16, .Entries = 1 << 16};
     const Codebook values{.Dimensions = 2, .Entries = 4096, .LookupType = 1, .LookupValues = 64};
-    Setup setup{.Books = {classifier, values, {.Entries = 1 << 16}}};
+    VorbisSetup setup{.Books = {classifier, values, {.Entries = 1 << 16}}};
     setup.Floors.assign(Channels, Floor{});
     setup.Residues.clear();
     for (int residue = 0; residue < Residues; ++residue)
@@ -248,7 +248,7 @@ std::string WithCoverArt(std::size_t bytes) {
 /// 64 residues classified by one book of 65,536 entries in 16 dimensions.
 std::string SharedClassifier(int residues) {
     using namespace Engine;
-    Setup setup{.Books = {{.Dimensions = 16, .Entries = 1 << 16}}};
+    VorbisSetup setup{.Books = {{.Dimensions = 16, .Entries = 1 << 16}}};
     setup.Residues.assign(static_cast<std::size_t>(residues), Residue{.Cascades = {0, 0}});
     return VorbisOf(setup);
 }

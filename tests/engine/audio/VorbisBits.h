@@ -143,7 +143,7 @@ struct Mode {
 /// A setup header as its fields, by default the least that a decoder takes: one floor of the second type that draws
 /// only its two ends, one residue that codes nothing and uses the first book to classify, one mapping of both to every
 /// channel, and one mode of short blocks.
-struct Setup {
+struct VorbisSetup {
     std::vector<Codebook> Books = {{}};
     std::vector<int> Times = {0};
     std::vector<Floor> Floors = {{}};
@@ -197,7 +197,7 @@ inline void WriteMapping(BitWriter& bits, const Mapping& mapping, std::uint32_t 
 }
 
 /// The setup header of a stream of this many channels.
-inline std::string SetupHeaderOf(const Setup& setup, std::uint32_t channels = 1) {
+inline std::string SetupHeaderOf(const VorbisSetup& setup, std::uint32_t channels = 1) {
     BitWriter bits;
     bits.Write("\x05vorbis").Write(setup.Books.size() - 1, 8);
     for (const Codebook& book : setup.Books) WriteCodebook(bits, book);
@@ -245,11 +245,16 @@ inline std::string CommentHeader(std::uint32_t comments) {
 
 /// A comment header of these comments, as a tagger writes it: the encoder's name, then each comment's length and text.
 inline std::string TagHeader(std::string_view vendor, const std::vector<std::string>& comments) {
-    BitWriter bits;
-    bits.Write("\x03vorbis").Write(vendor.size(), 32).Write(vendor).Write(comments.size(), 32);
-    for (const std::string& comment : comments) bits.Write(comment.size(), 32).Write(comment);
-    bits.Write(1, 1);
-    return bits.Bytes();
+    std::string header = "\x03vorbis";
+    const auto write = [&](std::string_view text) {
+        for (int byte = 0; byte < 4; ++byte) header += static_cast<char>(text.size() >> (8 * byte));
+        header += text;
+    };
+    write(vendor);
+    for (int byte = 0; byte < 4; ++byte) header += static_cast<char>(comments.size() >> (8 * byte));
+    for (const std::string& comment : comments) write(comment);
+    header += '\x01';
+    return header;
 }
 
 /// The bytes in base64, as a comment carries bytes that are not text.
@@ -375,8 +380,8 @@ inline std::string VorbisOfBooks(const std::vector<Codebook>& books) {
 }
 
 /// A stream of these channels at this rate, with blocks of these sizes and this setup, and a few packets of silence.
-inline std::string VorbisOf(const Setup& setup, std::uint32_t channels = 1, std::uint32_t rate = 8000, int shorter = 8,
-                            int longer = 11) {
+inline std::string VorbisOf(const VorbisSetup& setup, std::uint32_t channels = 1, std::uint32_t rate = 8000,
+                            int shorter = 8, int longer = 11) {
     return OggStream({IdentificationHeader(channels, rate, shorter, longer), CommentHeader(0),
                       SetupHeaderOf(setup, channels), std::string(1, '\0'), std::string(1, '\0'),
                       std::string(1, '\0')});
