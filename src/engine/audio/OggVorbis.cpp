@@ -1,11 +1,11 @@
 #include "engine/audio/OggVorbis.h"
 
 #include <memory>
-#include <span>
 
 #include <fmt/format.h>
 #include <ogg/ogg.h>
 
+#include "engine/audio/OggPages.h"
 #include "engine/audio/SoundKinds.h"
 #include "engine/audio/SoundReading.h"
 #include "engine/audio/VorbisHeaders.h"
@@ -69,36 +69,6 @@ private:
     ogg_stream_state _state{};
     int _headers = 0;
     bool _hasEnded = false;
-};
-
-/// The pages of an Ogg file, read a block at a time. Bytes that are not a page are passed over, as a decoder passes
-/// over them.
-class OggPages {
-public:
-    explicit OggPages(ByteSource& file) : _file(file) { ogg_sync_init(&_sync); }
-    ~OggPages() { ogg_sync_clear(&_sync); }
-    OggPages(const OggPages&) = delete;
-    OggPages& operator=(const OggPages&) = delete;
-
-    bool Next(ogg_page& page) {
-        constexpr long ReadBytes = 1 << 16;
-        for (;;) {
-            const long found = ogg_sync_pageseek(&_sync, &page);
-            if (found > 0) return true;
-            if (found < 0) continue;
-            char* buffer = ogg_sync_buffer(&_sync, ReadBytes);
-            const std::size_t read =
-                buffer ? _file.Read(_place, std::span(reinterpret_cast<unsigned char*>(buffer), ReadBytes)) : 0;
-            if (read == 0) return false;
-            _place += read;
-            ogg_sync_wrote(&_sync, static_cast<long>(read));
-        }
-    }
-
-private:
-    ByteSource& _file;
-    ogg_sync_state _sync{};
-    std::uint64_t _place = 0;
 };
 
 /// A chained file holds its streams one after another, each whole before the next begins, as the encoder writes them.
