@@ -19,17 +19,18 @@ using namespace SoundReading;
 constexpr int MostStreams = 16;
 
 /// A decoder holds a packet whole, however many pages it spans. The encoder's largest header is 11 KB, and its largest
-/// packet of sound is given in docs/architecture.md.
+/// packet of sound 7 KB (white noise at full scale, quality 10, 8 channels at 32 kHz).
 constexpr std::int64_t MostHeaderBytes = 64 << 10;
-constexpr std::int64_t MostSoundBytes = 1 << 20;
+constexpr std::int64_t MostSoundBytes = 64 << 10;
 
 constexpr int HeaderPackets = 3;
 
-void CheckSize(std::int64_t bytes, bool isHeader) {
-    if (isHeader && bytes > MostHeaderBytes)
+/// `header` is which of the three headers the packet is, or -1 for one of sound.
+void CheckSize(std::int64_t bytes, int header) {
+    if (header >= 0 && bytes > MostHeaderBytes)
         Refuse(fmt::format("a header of its holds more than {} bytes, and a header may hold {} at most",
                            MostHeaderBytes, MostHeaderBytes));
-    if (!isHeader && bytes > MostSoundBytes)
+    if (header < 0 && bytes > MostSoundBytes)
         Refuse(fmt::format("a packet of its sound holds more than {} bytes, and a packet may hold {} at most",
                            MostSoundBytes, MostSoundBytes));
 }
@@ -65,6 +66,9 @@ public:
 
     bool HasHeaders() const { return Packets >= HeaderPackets; }
 
+    /// Which of the three headers the next packet is, or -1 for one of sound.
+    int NextHeader() const { return HasHeaders() ? -1 : Packets; }
+
     /// The bytes of the packet that is not yet whole, once the whole ones are taken.
     std::int64_t Held() const { return State.body_fill - State.body_returned; }
 
@@ -89,7 +93,7 @@ bool Streams::Next(ogg_packet& packet) {
             // A missing page loses the packets that it held: the sound passes over them, but headers must be whole.
             if (found < 0 && !_stream->HasHeaders()) RefuseDamaged();
             if (found < 0) continue;
-            CheckSize(_stream->Held(), !_stream->HasHeaders());
+            CheckSize(_stream->Held(), _stream->NextHeader());
         }
         ogg_page page;
         if (!_pages.Next(page)) {
@@ -121,8 +125,9 @@ void Streams::Take(ogg_page& page) {
 }
 
 void Streams::Check(const ogg_packet& packet) {
-    _header = _stream->HasHeaders() ? -1 : _stream->Packets++;
-    CheckSize(packet.bytes, _header >= 0);
+    _header = _stream->NextHeader();
+    if (_header >= 0) ++_stream->Packets;
+    CheckSize(packet.bytes, _header);
     if (_header == 0) {
         SoundHeaders own;
         VorbisHeaders::ReadIdentification(packet, own);

@@ -1,22 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/OggPages.h"
-#include "engine/audio/UnfitSounds.h"
+#include "engine/audio/OggShapes.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t MiB = 1 << 20;
-
-/// Bytes that begin a page every 32 bytes, each claiming some 55 KB, none of them a page: each is checked in vain.
-std::string FalseCaptures(std::size_t count) {
-    std::string unit = std::string("OggS", 5) + std::string(27, '\xff');
-    std::string bytes;
-    bytes.reserve(count + unit.size());
-    while (bytes.size() < count) bytes += unit;
-    bytes.resize(count);
-    return bytes;
-}
 
 struct Walk {
     int Pages = 0;
@@ -49,7 +39,7 @@ TEST(OggPages, FindsEveryPageInTimeInProportionToTheFile) {
         {"the pages alone", second, pages},
         {"noise after the last page", second + RandomBytes(4 * MiB), pages},
         {"nothing after the last page", second + std::string(4 * MiB, '\0'), pages},
-        {"false pages after the last page", second + FalseCaptures(4 * MiB), pages},
+        {"false pages after the last page", second + FalsePages(4 * MiB), pages},
         {"a damaged page", damaged, pages - 1},
         {"noise between two streams", Chained({second, tenth}).insert(second.size(), RandomBytes(MiB)),
          pages + tenthPages},
