@@ -17,10 +17,12 @@
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
 
+#include "engine/audio/OggVorbis.h"
 #include "engine/audio/SoundHeaders.h"
 #include "engine/audio/SoundReading.h"
 #include "engine/audio/VorbisBits.h"
 #include "engine/audio/VorbisHeaders.h"
+#include "engine/storage/Assets.h"
 #include "heap/Heap.h"
 #include "synth/Vorbis.h"
 
@@ -140,18 +142,39 @@ Heap::Count Measure(std::string_view file) {
     return Heap::End();
 }
 
+/// The same through the game's own decoder, which reads the whole file's headers before it decodes, and then decodes
+/// all of it. Nothing is counted for a file that it refuses.
+Heap::Count MeasureDecoder(std::string_view file) {
+    std::vector<float> samples(std::size_t{8} << 12);
+    Heap::Begin();
+    try {
+        const auto sound = Engine::OggVorbis::Open(std::make_unique<Engine::HeldBytes>(file), "sound.ogg");
+        while (sound->Read(samples) > 0) {
+        }
+    } catch (const Engine::AssetError&) {
+        Heap::End();
+        return {};
+    }
+    return Heap::End();
+}
+
 struct Case {
     std::string Name;
     int Channels = 0;
     std::string Bytes;
     struct Model Model;
     Heap::Count Heap;
-    double Ratio() const { return static_cast<double>(Heap.Peak) / static_cast<double>(Model.Bytes); }
+    Heap::Count Decoder;
+    /// Of the more that either took.
+    double Ratio() const {
+        return static_cast<double>(std::max(Heap.Peak, Decoder.Peak)) / static_cast<double>(Model.Bytes);
+    }
 };
 
 void Run(Case& sound) {
     sound.Model = ModelOf(sound.Bytes);
     sound.Heap = Measure(sound.Bytes);
+    sound.Decoder = MeasureDecoder(sound.Bytes);
 }
 
 struct Setting {
@@ -254,14 +277,16 @@ std::string SharedClassifier(int residues) {
 }
 
 std::string Row(const Case& sound) {
-    return fmt::format("{:<58} {:>10} {:>10.2f} {:>10.2f} {:>6.3f}  {}", sound.Name, sound.Bytes.size(),
-                       sound.Model.Bytes / MiB, sound.Heap.Peak / MiB, sound.Ratio(),
+    return fmt::format("{:<58} {:>10} {:>10.2f} {:>10.2f} {:>10.2f} {:>6.3f}  {}", sound.Name, sound.Bytes.size(),
+                       sound.Model.Bytes / MiB, sound.Heap.Peak / MiB, sound.Decoder.Peak / MiB, sound.Ratio(),
                        sound.Model.Refusal.empty() ? "taken" : sound.Model.Refusal);
 }
 
 void Summarise(std::span<const Case> cases) {
     const auto byRatio = [](const Case& a, const Case& b) { return a.Ratio() < b.Ratio(); };
-    const auto byHeap = [](const Case& a, const Case& b) { return a.Heap.Peak < b.Heap.Peak; };
+    const auto byHeap = [](const Case& a, const Case& b) {
+        return std::max(a.Heap.Peak, a.Decoder.Peak) < std::max(b.Heap.Peak, b.Decoder.Peak);
+    };
     const auto [least, most] = std::minmax_element(cases.begin(), cases.end(), byRatio);
     const auto largest = std::max_element(cases.begin(), cases.end(), byHeap);
     fmt::print("{} of the encoder's files\n", cases.size());
@@ -274,7 +299,7 @@ void Summarise(std::span<const Case> cases) {
         double ratio = 0;
         for (const Case& sound : cases) {
             if (sound.Channels != channels) continue;
-            heap = std::max(heap, sound.Heap.Peak);
+            heap = std::max({heap, sound.Heap.Peak, sound.Decoder.Peak});
             model = std::max(model, sound.Model.Bytes);
             ratio = std::max(ratio, sound.Ratio());
         }
@@ -304,7 +329,8 @@ int main(int argc, char** argv) {
     for (Case& sound : others) Run(sound);
 
     Summarise(encoded);
-    fmt::print("\n{:<58} {:>10} {:>10} {:>10} {:>6}\n", "file", "bytes", "model MiB", "heap MiB", "ratio");
+    fmt::print("\n{:<58} {:>10} {:>10} {:>10} {:>10} {:>6}\n", "file", "bytes", "model MiB", "libvorbis", "decoder",
+               "ratio");
     for (const Case& sound : others) fmt::print("{}\n", Row(sound));
 
     // The reader alone, on the file that it refuses, as the game and check run it before any decoder.
@@ -322,7 +348,7 @@ int main(int argc, char** argv) {
     for (const std::vector<Case>* group : {&encoded, &others}) {
         for (const Case& sound : *group) {
             const bool isTaken = sound.Model.Refusal.empty();
-            if (sound.Heap.Peak > sound.Model.Bytes || (group == &encoded && !isTaken)) {
+            if (sound.Ratio() > 1 || (group == &encoded && !isTaken)) {
                 fmt::print(stderr, "wrong: {}\n", Row(sound));
                 ++failures;
             }

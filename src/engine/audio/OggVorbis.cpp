@@ -149,10 +149,17 @@ SoundHeaders ReadHeaders(ByteSource& file) {
 std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
     CheckIsOgg(*file, path);
     try {
-        Streams streams(*file);
-        for (ogg_packet packet; streams.Next(packet);) {
+        // The walk's packets are let go before the decoder puts its own together, so that a header is held only once.
+        SoundHeaders headers;
+        std::vector<bool> positioned;
+        {
+            Streams streams(*file);
+            for (ogg_packet packet; streams.Next(packet);) {
+            }
+            headers = streams.Headers();
+            positioned = streams.Positioned();
         }
-        return std::make_unique<VorbisDecoder>(std::move(file), path, streams.Headers(), streams.Positioned());
+        return std::make_unique<VorbisDecoder>(std::move(file), path, headers, std::move(positioned));
     } catch (const Refused& refused) {
         throw AssetError(path, refused.Reason);
     }
