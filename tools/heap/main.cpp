@@ -2,12 +2,15 @@
 // that decoding it takes: for what the encoder makes at every quality, with 1 to 8 channels and at every rate from
 // 8 to 192 kHz, for the encoder's files tagged with cover art, and for the worst files that the bounds take and the
 // first that they refuse. Fails where the heap measured is ever more than the reader says.
-//     emberdelve-vorbis-heap [--quick]
-// With --quick, only the encoder's lowest, middle and highest qualities.
+//     emberdelve-vorbis-heap [--quick] [--keep FOLDER]
+// With --quick, only the encoder's lowest, middle and highest qualities; with --keep, the files other than the
+// encoder's own are written to the folder, each named for what it is.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <span>
 #include <string>
 #include <thread>
@@ -311,8 +314,21 @@ void Summarise(std::span<const Case> cases) {
 
 } // namespace
 
+/// The file's name, from what it is.
+std::string FileName(std::string_view name) {
+    std::string file;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) file += c;
+        if (c == ' ' && !file.empty() && file.back() != '-') file += '-';
+    }
+    return file + ".ogg";
+}
+
 int main(int argc, char** argv) {
-    const bool isQuick = argc > 1 && std::string_view(argv[1]) == "--quick";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool isQuick = std::ranges::find(arguments, "--quick") != arguments.end();
+    const auto keep = std::ranges::find(arguments, "--keep");
+    const std::string folder = keep != arguments.end() && keep + 1 != arguments.end() ? std::string(keep[1]) : "";
     std::vector<Case> encoded = EncoderFiles(isQuick);
     for (Case& sound : encoded) Run(sound);
 
@@ -327,6 +343,10 @@ int main(int argc, char** argv) {
         {.Name = "64 residues sharing a book of 65,536 classifications", .Bytes = SharedClassifier(64)},
     };
     for (Case& sound : others) Run(sound);
+    for (const Case& sound : others) {
+        if (folder.empty()) break;
+        std::ofstream(fmt::format("{}/{}", folder, FileName(sound.Name)), std::ios::binary) << sound.Bytes;
+    }
 
     Summarise(encoded);
     fmt::print("\n{:<58} {:>10} {:>10} {:>10} {:>10} {:>6}\n", "file", "bytes", "model MiB", "libvorbis", "decoder",
