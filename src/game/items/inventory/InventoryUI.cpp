@@ -57,6 +57,7 @@ InventoryItemUIReference& InventoryUI::GetAvailableInventoryUIReference() {
 }
 
 void InventoryUI::OnInventoryButtonPressed() {
+    if (SettingManager::IsAdjustingUI()) return;
     Panel.InventoryObj->SetActive(!Panel.InventoryObj->IsActiveSelf());
 
     SetHighlighted(false);
