@@ -5,6 +5,13 @@
 #include "game/core/KorvUtils.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/ui/UIManager.h"
+#include "game/dungeon/DungeonGameManager.h"
+#include "game/frontend/SettingManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/inventory/InventoryUI.h"
+#include "game/progression/experience/ExperienceManager.h"
+#include "game/progression/powerups/PowerupOffer.h"
 #include "game/progression/quests/QuestAchievementManager.h"
 
 namespace MyScript {
@@ -67,6 +74,37 @@ TEST(Pause, LastsWhileAnyReasonDoesAndNeverOutlivesARun) {
     Events::MainMenuReturnToCharacterSelection::Trigger();
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_TRUE(TimeManager::ActiveStopTimes().empty());
+}
+
+/// Whoever hides a panel that pauses the fight, and however, the fight goes on.
+TEST(Pause, EndsWithThePanelThatGaveIt) {
+    TestGame game;
+    game.StartRun();
+    DungeonGameManager::SetIsOutOfCombat(false);
+    const auto tapMenu = [&](std::string_view button) {
+        if (!UIManager::Instance().MenuButtonsContainer->IsActiveSelf()) game.Tap("MenuButton");
+        game.Run(0.3f);
+        game.Tap(button);
+    };
+
+    const struct {
+        std::function<void()> Open;
+        Node& Panel;
+    } cases[] = {
+        {[&] { tapMenu("SettingButton"); }, *SettingManager::Instance().Panel.SettingObj},
+        {[&] { tapMenu("InventoryButton"); }, *InventoryUI::Instance().Panel.InventoryObj},
+        {[&] { tapMenu("AllItemInfoButton"); }, *ItemManager::Instance().Panel.AllItemInfoObj},
+        {[&] { tapMenu("QuestAchievementButton"); }, QuestAchievementManager::Instance().Panel.Obj->GetNode()},
+        {[] { ExperienceManager::Instance().AddLevels(1); }, PowerupOffer::Instance().Panel.Obj->GetNode()},
+    };
+    for (const auto& [open, panel] : cases) {
+        open();
+        ASSERT_EQ(Time::Scale(), 0.0f) << panel.Name();
+        panel.SetActive(false);
+        EXPECT_TRUE(TimeManager::ActiveStopTimes().empty()) << panel.Name();
+        game.Run(0.5f);
+        EXPECT_GT(Time::Scale(), 0.0f) << panel.Name();
+    }
 }
 
 TEST(DailyReset, ComesAtMidnightByTheDateAndNotByTheCountdown) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/core/time/TimeStop.h"
 #include "game/core/ui/RowReferences.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/progression/quests/QuestAchievementManager.h"
@@ -47,6 +48,20 @@ void TimeManager::RemoveStopTime(StopTimeType type) {
     Events::TimeManagerOnActiveStopTimeChanged::Trigger(reasons, StopTimeType::None, type);
 }
 
+void TimeManager::Hold(TimeStop& stop) {
+    if (!DungeonGameManager::IsInDungeon()) return;
+    Instance()._heldStops.emplace_back(stop);
+    AddStopTime(stop.Reason);
+}
+
+void TimeManager::Release(TimeStop& stop) {
+    auto& held = Instance()._heldStops;
+    if (std::erase_if(held, [&](const Ref<TimeStop>& each) { return each.Get() == &stop; }) == 0) return;
+    const bool isStillGiven =
+        std::ranges::any_of(held, [&](const Ref<TimeStop>& each) { return each && each->Reason == stop.Reason; });
+    if (!isStillGiven) RemoveStopTime(stop.Reason);
+}
+
 void TimeManager::ApplyStopTimes(const Events::TimeManagerOnActiveStopTimeChanged& change) {
     if (change.ActiveStopTimes.empty()) {
         ResumeTime(change.RemoveStopType != StopTimeType::Powerup);
@@ -57,6 +72,7 @@ void TimeManager::ApplyStopTimes(const Events::TimeManagerOnActiveStopTimeChange
 
 /// A run that is left with a panel open must not hand its pause on to the next one.
 void TimeManager::ClearStopTimes() {
+    _heldStops.clear();
     while (!_activeStopTimes.empty()) RemoveStopTime(_activeStopTimes.back());
     ResumeTime(true);
 }
