@@ -50,6 +50,12 @@ endforeach()
 # reads one past a row of a table, at a weight of zero, so that file is built without the check of bounds.
 set_source_files_properties(${vorbis}/lib/psy.c PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
 
+# Most of the time of decoding goes to the inverse transform and the overlap of blocks, whose comparisons only count
+# through arrays. Traced for the fuzzer, they took two thirds of each run and taught it nothing, so their edges alone
+# are covered.
+set_property(SOURCE ${vorbis}/lib/mdct.c ${vorbis}/lib/block.c APPEND PROPERTY COMPILE_OPTIONS
+    -fno-sanitize-coverage=trace-cmp)
+
 add_library(instrumented-vorbis INTERFACE)
 target_link_libraries(instrumented-vorbis INTERFACE vorbisenc vorbisfile vorbis ogg)
 add_library(PkgConfig::VORBIS ALIAS instrumented-vorbis)
