@@ -47,7 +47,7 @@ TEST(HeapBudget, CountsEveryAllocatorAtItsPeak) {
         const HeapBudget budget(SIZE_MAX);
         for (void*& block : blocks) block = allocator.Take();
         for (void* block : blocks) allocator.Give(block);
-        // Each block costs what it holds and the allocator's header, which is not the same in every allocator.
+        // Each block costs what it holds, the allocator's header, and for an aligned block what the alignment leaves.
         EXPECT_GE(budget.Peak(), Blocks * BlockSize) << allocator.Name;
         EXPECT_LE(budget.Peak(), Blocks * (BlockSize + 64)) << allocator.Name;
     }
