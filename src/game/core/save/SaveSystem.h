@@ -27,6 +27,10 @@ enum class DownloadResult {
     /// them cannot be removed yet, so this one was not taken. Nothing on this device has changed, and every record is
     /// saved as usual.
     EarlierBeingCleared,
+    /// An earlier download is `EarlierBeingUndone` or `EarlierBeingCleared`, so this one was not taken, and some records
+    /// could not be read when they were last loaded, so they are not saved until the next load. Nothing on this device
+    /// has changed.
+    EarlierUnsavedUntilRestart,
 };
 
 /// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and
