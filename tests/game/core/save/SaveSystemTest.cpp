@@ -177,7 +177,7 @@ TEST(SaveFiles, HoldAFileReplacedWithinTheIntervalUntilItIsDueOrAllMustBeWritten
     SaveFiles::Clock::time_point now;
     const auto onDisk = [&](const char* name) { return Engine::ReadFile(folder.Path() / name).value_or("-"); };
     {
-        SaveFiles files(folder.Path(), [&] { return now; });
+        SaveFiles files(folder.Path(), {}, [&] { return now; });
         files.Write("A", "1");
         files.Commit();
         now += 400ms;
@@ -547,7 +547,7 @@ TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAg
 TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
     Engine::TemporaryFolder folder;
     SaveFiles::Clock::time_point now;
-    SaveFiles files(folder.Path(), [&] { return now; });
+    SaveFiles files(folder.Path(), {}, [&] { return now; });
     const auto failure = [&] {
         const auto failures = files.TakeNewFailures();
         EXPECT_LE(failures.size(), 1u);
