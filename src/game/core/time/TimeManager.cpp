@@ -30,7 +30,7 @@ void TimeManager::OnCreate() {
 void TimeManager::OnEnable() {
     Listen(&TimeManager::ApplyStopTimes);
     Listen<Events::GameManagerResetGame>([this] { ClearStopTimes(); });
-    Listen<Events::SaveOnAfterLoaded>([this] { CheckDailyEvent(); });
+    Listen<Events::SaveOnAfterLoaded>([this] { OnLoaded(); });
     Listen<Events::TimeManagerDailyEvent>([this] { ResetDaily(); });
 }
 
@@ -104,8 +104,20 @@ Engine::Routine TimeManager::RefreshCountdowns() {
     }
 }
 
+/// A default date says nothing of when a day last began, and the quests that were read may be today's. So a date that
+/// was not read is taken to be today's, and the next day begins at midnight.
+void TimeManager::OnLoaded() {
+    if (SaveSystem::IsStandIn(SaveDataType::TimedEvent)) {
+        _lastDailyResetDate = Today();
+        SaveSystem::Save<TimedEventData>();
+    }
+    CheckDailyEvent();
+}
+
+/// Quests that were not read are not begun afresh either, since what is saved of them is still the day before's. The
+/// day waits for a load that reads them.
 void TimeManager::CheckDailyEvent() {
-    if (Today() > DayOf(_lastDailyResetDate)) {
+    if (Today() > DayOf(_lastDailyResetDate) && !SaveSystem::IsStandIn(SaveDataType::Quest)) {
         Events::TimeManagerDailyEvent::Trigger();
     } else {
         StartDailyTimedEvent();
