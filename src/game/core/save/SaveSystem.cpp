@@ -270,11 +270,11 @@ DownloadResult SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
         const SaveFiles::Replacement replacement = Instance()._files.ReplaceAll(records);
         const bool isEarlier = replacement == SaveFiles::Replacement::EarlierBeingUndone ||
                                replacement == SaveFiles::Replacement::EarlierBeingCleared;
-        // What the player could do meanwhile would not be saved either.
+        // Either would tell of progress that is saved as usual, or soon again, while some is not until the next start.
         if (isEarlier && !Instance()._locks.empty()) {
             Engine::Log::Alert(
-                "the download was not taken: an earlier one is still being undone, and records are "
-                "not saved until the game starts again");
+                "the download was not taken: what an earlier one left is still there, and some records are not "
+                "saved until the game starts again");
             return DownloadResult::EarlierUnsavedUntilRestart;
         }
         if (replacement == SaveFiles::Replacement::EarlierBeingUndone) {
