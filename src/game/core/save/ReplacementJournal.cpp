@@ -177,12 +177,14 @@ std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_vie
     try {
         text = Engine::ReadFile(file, LargestJournalBytes);
     } catch (const Engine::UnfitFileError& error) {
+        // The game writes a journal only as a regular file, so what else has its name is none.
         if (!error.Size()) {
             Engine::Log::Error("\"{}\" is not a file, so it is left as it is", file.string());
             return std::nullopt;
         }
         return ReadFromFolder(journal, UnreadableJournal(error, true));
     } catch (const Engine::FileError& error) {
+        // Only a look that finds no such file says that there is no journal.
         const std::optional<bool> isThere = IsThere(file);
         if (isThere == false) return std::nullopt;
         return ReadFromFolder(journal, UnreadableJournal(error, isThere.has_value()));
