@@ -149,5 +149,37 @@ TEST(DailyReset, ComesOnlyOnceTheDayIsKnownToHaveChanged) {
     }
 }
 
+/// On a new day, quests that were damaged begin it from their default, and what is earned after that outlasts a
+/// restart. Quests that cannot be read are left as they are, and so is the day, which the start that reads them begins.
+TEST(DailyReset, BeginsTheDayOnlyOverQuestsThatItCanSave) {
+    const Engine::LocalTime noon = std::chrono::local_days{2026y / 3 / 16} + 12h;
+    const auto kills = [] { return QuestAchievementManager::GetQuestValue(QuestType::EnemyDefeated); };
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "cannot be opened");
+        TestGame game({.Now = noon});
+        const fs::path quests = game.DataFolder() / "Quest Data";
+        const fs::path away = game.DataFolder() / "away";
+        QuestAchievementManager::ModifyQuestValue(QuestType::EnemyDefeated, 30);
+        game.Run(0.5f);
+
+        game.SetWallClock(noon + 24h);
+        game.Restart([&] {
+            if (isDamaged) return Engine::ReplaceFile(quests, "{");
+            // Even root can open no link to itself.
+            fs::rename(quests, away);
+            fs::create_symlink(quests.filename(), quests);
+        });
+        QuestAchievementManager::ModifyQuestValue(QuestType::EnemyDefeated, 2);
+        game.Run(0.5f);
+
+        game.Restart([&] {
+            if (isDamaged) return;
+            fs::remove(quests);
+            fs::rename(away, quests);
+        });
+        EXPECT_EQ(kills(), isDamaged ? 2 : 0);
+    }
+}
+
 } // namespace
 } // namespace MyScript

@@ -74,6 +74,10 @@ public:
     /// was written where there was no file is the record itself.
     static bool IsStandIn(SaveDataType type) { return Engine::Contains(Instance()._standIns, type); }
 
+    /// Whether the record's file is left as it is until the next load, neither read nor saved: it could not be read,
+    /// put back, or set aside when it was damaged. Its owner holds a stand-in meanwhile.
+    static bool IsLocked(SaveDataType type) { return Instance()._locks.Contains(type); }
+
     /// Unless it is forced, a save is dropped before the first full load and during every one.
     static void Save(SaveDataType type, bool isForceSave = false);
 

@@ -114,10 +114,10 @@ void TimeManager::OnLoaded() {
     CheckDailyEvent();
 }
 
-/// Quests that were not read are not begun afresh either, since what is saved of them is still the day before's. The
-/// day waits for a load that reads them.
+/// Quests whose file is left as it is would keep the day before's progress once the date had moved on, so the day
+/// waits for the load that reads them.
 void TimeManager::CheckDailyEvent() {
-    if (Today() > DayOf(_lastDailyResetDate) && !SaveSystem::IsStandIn(SaveDataType::Quest)) {
+    if (Today() > DayOf(_lastDailyResetDate) && !SaveSystem::IsLocked(SaveDataType::Quest)) {
         Events::TimeManagerDailyEvent::Trigger();
     } else {
         StartDailyTimedEvent();
