@@ -31,7 +31,7 @@ void TimeManager::OnCreate() {
 void TimeManager::OnEnable() {
     Listen(&TimeManager::ApplyStopTimes);
     Listen<Events::GameManagerResetGame>([this] { ClearStopTimes(); });
-    Listen<Events::SaveOnAfterLoaded>([this] { CheckDailyEvent(); });
+    Listen<Events::SaveOnAfterLoaded>([this] { OnLoaded(); });
     Listen<Events::TimeManagerDailyEvent>([this] { ResetDaily(); });
 }
 
@@ -120,8 +120,20 @@ Engine::Routine TimeManager::RefreshCountdowns() {
     }
 }
 
+/// A default date says nothing of when a day last began, and the quests that were read may be today's. So a date that
+/// was not read is taken to be today's, and the next day begins at midnight.
+void TimeManager::OnLoaded() {
+    if (SaveSystem::IsStandIn(SaveDataType::TimedEvent)) {
+        _lastDailyResetDate = Today();
+        SaveSystem::Save<TimedEventData>();
+    }
+    CheckDailyEvent();
+}
+
+/// Quests whose file is left as it is would keep the day before's progress once the date had moved on, so the day
+/// waits for the load that reads them.
 void TimeManager::CheckDailyEvent() {
-    if (Today() > DayOf(_lastDailyResetDate)) {
+    if (Today() > DayOf(_lastDailyResetDate) && !SaveSystem::IsLocked(SaveDataType::Quest)) {
         Events::TimeManagerDailyEvent::Trigger();
     } else {
         StartDailyTimedEvent();

@@ -46,6 +46,7 @@ private:
     Engine::Routine RefreshCountdowns();
     static Engine::Routine WaitOut(std::shared_ptr<TimedEvent> countdown);
 
+    void OnLoaded();
     void CheckDailyEvent();
     void ResetDaily();
     void StartDailyTimedEvent();
