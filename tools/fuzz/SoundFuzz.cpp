@@ -1,17 +1,22 @@
 #include "Fuzz.h"
+#include "HeapBudget.h"
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/UnfitSounds.h"
 #include "engine/storage/Assets.h"
 
 // The input is a sound file, read as `check` and the game read it under each of the two names that a clip may have,
 // as an effect and as music: its headers are checked, an effect is decoded whole, and music is opened and decoded for
-// its first seconds. Whatever the bytes, each may only be refused with an `AssetError`, and within the room that the
-// fuzzer is given, since a file that takes more would take the game past what it may hold.
+// its first seconds. Whatever the bytes, each may only be refused with an `AssetError`, and within the budget of heap
+// below, since a file that takes more would take the game past what it may hold.
 namespace {
 
 using namespace Engine;
 
 constexpr const char* Paths[] = {"audio/Fuzzed.ogg", "audio/Fuzzed.wav"};
+
+/// The game holds 144 MiB at the menu, with its own sounds, and may reach 300 MiB, which leaves 156 MiB for what a
+/// file takes above that: the most heap that reading and decoding it holds at once.
+constexpr std::size_t HeapBytes = std::size_t{156} << 20;
 
 /// Long enough for every header and the first few pieces of each stream, and short enough that a run stays quick.
 constexpr long OpeningSeconds = 4;
@@ -76,6 +81,7 @@ std::vector<std::string> Seeds() {
 } // namespace Fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Fuzz::HeapBudget budget(HeapBytes);
     // Closing an output waits for its thread, so one serves every input.
     static const SoundDecoder::DecodingOutput output;
     const std::string_view bytes = Fuzz::AsText(data, size);
