@@ -50,10 +50,18 @@ Synth::Sound Quarter(long rate) {
     return sound;
 }
 
+/// libogg's state, cleared however its reading ends, since a reader of the headers throws the reason that it refuses.
+template <class State, int (*Clear)(State*)>
+struct Cleared {
+    ~Cleared() { Clear(&Held); }
+    State Held{};
+};
+
 /// Each page of the file in turn, read a block at a time as the game's reader reads it.
 template <class TakePage>
 void ForEachPage(std::string_view file, TakePage takePage) {
-    ogg_sync_state sync;
+    Cleared<ogg_sync_state, ogg_sync_clear> cleared;
+    ogg_sync_state& sync = cleared.Held;
     ogg_sync_init(&sync);
     for (std::size_t place = 0;;) {
         ogg_page page;
@@ -69,13 +77,13 @@ void ForEachPage(std::string_view file, TakePage takePage) {
         ogg_sync_wrote(&sync, static_cast<long>(read));
         place += read;
     }
-    ogg_sync_clear(&sync);
 }
 
 /// The packets of the first stream, as each page completes them, until `takePacket` says no more.
 template <class TakePacket>
 void ForEachPacket(std::string_view file, TakePacket takePacket) {
-    ogg_stream_state stream{};
+    Cleared<ogg_stream_state, ogg_stream_clear> cleared;
+    ogg_stream_state& stream = cleared.Held;
     bool isBegun = false;
     ForEachPage(file, [&](ogg_page& page) {
         if (!isBegun) ogg_stream_init(&stream, ogg_page_serialno(&page));
@@ -86,7 +94,6 @@ void ForEachPacket(std::string_view file, TakePacket takePacket) {
         }
         return true;
     });
-    ogg_stream_clear(&stream);
 }
 
 /// What the reader says that decoding the stream takes, or the reason that it refuses it.
