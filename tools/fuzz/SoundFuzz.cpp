@@ -4,17 +4,15 @@
 #include "engine/storage/Assets.h"
 
 // The input is a sound file, read as `check` and the game read it under each of the two names that a clip may have,
-// as an effect and as music: its headers are checked, an effect is decoded whole, and music is opened and decoded for
-// its first seconds. Whatever the bytes, each may only be refused with an `AssetError`, and within the room that the
-// fuzzer is given, since a file that takes more would take the game past what it may hold.
+// as an effect and as music, by the very functions that they call: an effect is decoded whole, and music for its
+// first seconds as its stream decodes it, looped. Whatever the bytes, each may only be refused with an `AssetError`,
+// and within the room that the fuzzer is given, since a file that takes more would take the game past what it may
+// hold.
 namespace {
 
 using namespace Engine;
 
 constexpr const char* Paths[] = {"audio/Fuzzed.ogg", "audio/Fuzzed.wav"};
-
-/// Long enough for every header and the first few pieces of each stream, and short enough that a run stays quick.
-constexpr long OpeningSeconds = 4;
 
 /// The opening of music is all that a run decodes of it, so a seed of Ogg Vorbis keeps the pages that begin within
 /// this many bytes. The built waves are short effects, and are kept whole.
@@ -76,12 +74,10 @@ std::vector<std::string> Seeds() {
 } // namespace Fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Closing an output waits for its thread, so one serves every input.
-    static const SoundDecoder::DecodingOutput output;
     const std::string_view bytes = Fuzz::AsText(data, size);
     for (const std::string path : Paths) {
         Refusable([&] { SoundDecoder::DecodeEffect(bytes, path); });
-        Refusable([&] { SoundDecoder::DecodeOpening(bytes, path, OpeningSeconds); });
+        Refusable([&] { SoundDecoder::DecodeOpening(bytes, path, SoundDecoder::OpeningSeconds); });
     }
     return 0;
 }
