@@ -1,140 +1,161 @@
 #include "engine/audio/OggVorbis.h"
 
-#include <memory>
-#include <span>
+#include <cstring>
 
 #include <fmt/format.h>
-#include <ogg/ogg.h>
 
 #include "engine/audio/SoundKinds.h"
 #include "engine/audio/SoundReading.h"
-#include "engine/audio/VorbisHeaders.h"
+#include "engine/audio/VorbisDecoder.h"
+#include "engine/storage/Assets.h"
 
 namespace Engine::OggVorbis {
 namespace {
 
 using namespace SoundReading;
-using VorbisHeaders::BookTotals;
 
 /// Each stream of a chained Ogg file has headers of its own, which a decoder reads and keeps for every stream when it
 /// opens the file, a level deeper on the stack for each.
 constexpr int MostStreams = 16;
 
-/// A decoder holds a header packet whole, however many pages it spans. The encoder's largest is 11 KB.
+/// A decoder holds a packet whole, however many pages it spans. The encoder's largest header is 11 KB, and its largest
+/// packet of sound 7 KB (white noise at full scale, quality 10, 8 channels at 32 kHz).
 constexpr std::int64_t MostHeaderBytes = 64 << 10;
+constexpr std::int64_t MostSoundBytes = 64 << 10;
 
-/// One stream of an Ogg file, whose pages are put together into packets as a decoder puts them together, until its
-/// three headers are read. The bytes of a packet that is not yet whole are counted as they come.
-class VorbisStream {
-public:
-    explicit VorbisStream(int serial) : _serial(serial) { ogg_stream_init(&_state, serial); }
-    ~VorbisStream() { ogg_stream_clear(&_state); }
-    VorbisStream(const VorbisStream&) = delete;
-    VorbisStream& operator=(const VorbisStream&) = delete;
+constexpr int HeaderPackets = 3;
 
-    int Serial() const { return _serial; }
-    bool HasHeaders() const { return _headers == 3; }
-    bool HasEnded() const { return _hasEnded; }
-    void End() { _hasEnded = true; }
-
-    void Take(ogg_page& page, SoundHeaders& headers, BookTotals& totals) {
-        if (ogg_stream_pagein(&_state, &page) != 0) return;
-        ogg_packet packet;
-        while (!HasHeaders()) {
-            const int found = ogg_stream_packetout(&_state, &packet);
-            if (found == 0) break;
-            if (found < 0) RefuseDamaged();
-            CheckSize(packet.bytes);
-            if (_headers == 0) VorbisHeaders::ReadIdentification(packet, headers);
-            if (_headers == 1) VorbisHeaders::ReadComments(packet);
-            if (_headers == 2) VorbisHeaders::ReadSetup(packet, totals);
-            ++_headers;
-        }
-        if (HasHeaders()) {
-            // The pages of sound that follow are the decoder's alone.
-            ogg_stream_reset(&_state);
-        } else {
-            CheckSize(_state.body_fill - _state.body_returned);
-        }
-    }
-
-private:
-    static void CheckSize(std::int64_t bytes) {
-        if (bytes > MostHeaderBytes)
-            Refuse(fmt::format("a header of its holds more than {} bytes, and a header may hold {} at most",
-                               MostHeaderBytes, MostHeaderBytes));
-    }
-
-    int _serial;
-    ogg_stream_state _state{};
-    int _headers = 0;
-    bool _hasEnded = false;
-};
-
-/// The pages of an Ogg file, read a block at a time. Bytes that are not a page are passed over, as a decoder passes
-/// over them.
-class OggPages {
-public:
-    explicit OggPages(ByteSource& file) : _file(file) { ogg_sync_init(&_sync); }
-    ~OggPages() { ogg_sync_clear(&_sync); }
-    OggPages(const OggPages&) = delete;
-    OggPages& operator=(const OggPages&) = delete;
-
-    bool Next(ogg_page& page) {
-        constexpr long ReadBytes = 1 << 16;
-        for (;;) {
-            const long found = ogg_sync_pageseek(&_sync, &page);
-            if (found > 0) return true;
-            if (found < 0) continue;
-            char* buffer = ogg_sync_buffer(&_sync, ReadBytes);
-            const std::size_t read =
-                buffer ? _file.Read(_place, std::span(reinterpret_cast<unsigned char*>(buffer), ReadBytes)) : 0;
-            if (read == 0) return false;
-            _place += read;
-            ogg_sync_wrote(&_sync, static_cast<long>(read));
-        }
-    }
-
-private:
-    ByteSource& _file;
-    ogg_sync_state _sync{};
-    std::uint64_t _place = 0;
-};
+/// `header` is which of the three headers the packet is, or -1 for one of sound.
+void CheckSize(std::int64_t bytes, int header) {
+    if (header >= 0 && bytes > MostHeaderBytes)
+        Refuse(fmt::format("a header of its holds more than {} bytes, and a header may hold {} at most",
+                           MostHeaderBytes, MostHeaderBytes));
+    if (header < 0 && bytes > MostSoundBytes)
+        Refuse(fmt::format("a packet of its sound holds more than {} bytes, and a packet may hold {} at most",
+                           MostSoundBytes, MostSoundBytes));
+}
 
 /// A chained file holds its streams one after another, each whole before the next begins, as the encoder writes them.
-/// libvorbisfile takes the room for the headers of each stream that it finds when it opens a file, and keeps it when
-/// it then fails on a page of a stream that never began, or on a stream that the next one cut short.
+/// A decoder that takes the room for the headers of each stream when it opens a file keeps it when it then fails on a
+/// page of a stream that never began, or on a stream that the next one cut short.
 [[noreturn]] void RefuseBrokenChain() {
     Refuse("it is not a sound that can be decoded (a stream is damaged)");
 }
 
+std::string_view CodecOf(const ogg_page& page) {
+    return SoundKinds::CodecOf(
+        std::string_view(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len)));
+}
+
+/// A file that is not Ogg at all is refused as the reader of every kind refuses it, by what it is.
+void CheckIsOgg(ByteSource& file, const std::string& path) {
+    unsigned char start[4]{};
+    if (file.Read(0, start) == sizeof start && std::memcmp(start, "OggS", sizeof start) == 0) return;
+    throw AssetError(path, ReadSoundHeaders(file, SoundType::Vorbis).Refusal);
+}
+
 } // namespace
 
-SoundHeaders ReadHeaders(ByteSource& file) {
-    SoundHeaders headers;
-    BookTotals totals;
-    std::unique_ptr<VorbisStream> stream;
-    int streams = 0;
-    OggPages pages(file);
-    for (ogg_page page; pages.Next(page);) {
-        if (ogg_page_bos(&page)) {
-            const std::string_view codec = SoundKinds::CodecOf(
-                std::string_view(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len)));
-            if (codec != "Ogg Vorbis") Refuse(fmt::format("it is {}, and {}", codec, RuleOf(SoundType::Vorbis)));
-            if (streams == MostStreams)
-                Refuse(fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most", MostStreams,
-                                   MostStreams));
-            if (stream && !stream->HasEnded()) RefuseBrokenChain();
-            if (stream && !stream->HasHeaders()) RefuseDamaged();
-            stream = std::make_unique<VorbisStream>(ogg_page_serialno(&page));
-            ++streams;
+/// One stream of the file, whose pages are put together into packets as a decoder puts them together.
+class Streams::OneStream {
+public:
+    explicit OneStream(int serial) : Serial(serial) { ogg_stream_init(&State, serial); }
+    ~OneStream() { ogg_stream_clear(&State); }
+    OneStream(const OneStream&) = delete;
+    OneStream& operator=(const OneStream&) = delete;
+
+    bool HasHeaders() const { return Packets >= HeaderPackets; }
+
+    /// Which of the three headers the next packet is, or -1 for one of sound.
+    int NextHeader() const { return HasHeaders() ? -1 : Packets; }
+
+    /// The bytes of the packet that is not yet whole, once the whole ones are taken.
+    std::int64_t Held() const { return State.body_fill - State.body_returned; }
+
+    const int Serial;
+    ogg_stream_state State{};
+    int Packets = 0;
+    bool HasEnded = false;
+};
+
+Streams::Streams(ByteSource& file) : _pages(file) {}
+
+Streams::~Streams() = default;
+
+bool Streams::Next(ogg_packet& packet) {
+    for (;;) {
+        if (_stream) {
+            const int found = ogg_stream_packetout(&_stream->State, &packet);
+            if (found > 0) {
+                Check(packet);
+                return true;
+            }
+            // A missing page loses the packets that it held: the sound passes over them, but headers must be whole.
+            if (found < 0 && !_stream->HasHeaders()) RefuseDamaged();
+            if (found < 0) continue;
+            CheckSize(_stream->Held(), _stream->NextHeader());
         }
-        if (!stream || stream->HasEnded() || ogg_page_serialno(&page) != stream->Serial()) RefuseBrokenChain();
-        if (!stream->HasHeaders()) stream->Take(page, headers, totals);
-        if (ogg_page_eos(&page)) stream->End();
+        ogg_page page;
+        if (!_pages.Next(page)) {
+            if (!_stream || !_stream->HasHeaders()) RefuseDamaged();
+            return false;
+        }
+        Take(page);
     }
-    if (!stream || !stream->HasHeaders()) RefuseDamaged();
-    return headers;
+}
+
+void Streams::Take(ogg_page& page) {
+    if (ogg_page_bos(&page)) {
+        const std::string_view codec = CodecOf(page);
+        if (codec != "Ogg Vorbis") Refuse(fmt::format("it is {}, and {}", codec, RuleOf(SoundType::Vorbis)));
+        if (_count == MostStreams)
+            Refuse(fmt::format("it chains more than {} Ogg streams, and a sound may chain {} at most", MostStreams,
+                               MostStreams));
+        if (_stream && !_stream->HasEnded) RefuseBrokenChain();
+        if (_stream && !_stream->HasHeaders()) RefuseDamaged();
+        _stream.reset();
+        _stream = std::make_unique<OneStream>(ogg_page_serialno(&page));
+        ++_count;
+        _positioned.push_back(false);
+    }
+    if (!_stream || _stream->HasEnded || ogg_page_serialno(&page) != _stream->Serial) RefuseBrokenChain();
+    if (ogg_page_granulepos(&page) > 0) _positioned.back() = true;
+    ogg_stream_pagein(&_stream->State, &page);
+    if (ogg_page_eos(&page)) _stream->HasEnded = true;
+}
+
+void Streams::Check(const ogg_packet& packet) {
+    _header = _stream->NextHeader();
+    if (_header >= 0) ++_stream->Packets;
+    CheckSize(packet.bytes, _header);
+    if (_header == 0) {
+        SoundHeaders own;
+        VorbisHeaders::ReadIdentification(packet, own);
+        if (_count == 1) _headers = own;
+        if (own.Channels != _headers.Channels || own.Rate != _headers.Rate)
+            Refuse("it is not a sound that can be decoded (its streams differ in their rate or channels)");
+    }
+    if (_header == 1) VorbisHeaders::ReadComments(packet);
+    if (_header == 2) VorbisHeaders::ReadSetup(packet, _totals);
+}
+
+SoundHeaders ReadHeaders(ByteSource& file) {
+    Streams streams(file);
+    for (ogg_packet packet; streams.Next(packet);) {
+    }
+    return streams.Headers();
+}
+
+std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
+    CheckIsOgg(*file, path);
+    try {
+        Streams streams(*file);
+        for (ogg_packet packet; streams.Next(packet);) {
+        }
+        return std::make_unique<VorbisDecoder>(std::move(file), path, streams.Headers(), streams.Positioned());
+    } catch (const Refused& refused) {
+        throw AssetError(path, refused.Reason);
+    }
 }
 
 } // namespace Engine::OggVorbis

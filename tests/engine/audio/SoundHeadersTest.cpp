@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/audio/OggShapes.h"
 #include "engine/audio/SoundHeaders.h"
 #include "engine/audio/UnfitSounds.h"
 #include "engine/audio/VorbisBits.h"
@@ -10,24 +11,6 @@ namespace Engine {
 namespace {
 
 constexpr std::uint32_t Bound = 1 << 16;
-
-/// The bytes, and how far into them the reader has asked for.
-class WatchedBytes final : public ByteSource {
-public:
-    explicit WatchedBytes(std::string_view bytes) : _bytes(bytes) {}
-
-    std::uint64_t Size() const override { return _bytes.Size(); }
-    std::size_t Read(std::uint64_t place, std::span<unsigned char> bytes) override {
-        const std::size_t read = _bytes.Read(place, bytes);
-        Furthest = std::max(Furthest, place + read);
-        return read;
-    }
-
-    std::uint64_t Furthest = 0;
-
-private:
-    HeldBytes _bytes;
-};
 
 SoundHeaders Read(std::string_view bytes, SoundType type) {
     HeldBytes file(bytes);
