@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include <fmt/format.h>
-#include <vorbis/vorbisfile.h>
 
 #include "engine/audio/OggVorbis.h"
 #include "engine/audio/SoundKinds.h"
@@ -87,89 +85,6 @@ SoundHeaders Read(ByteSource& file, SoundType type) {
     return WaveReader::ReadHeaders(reader);
 }
 
-/// What libvorbisfile's error means.
-std::string_view VorbisError(long error) {
-    switch (error) {
-        case OV_EREAD: return "it cannot be read";
-        case OV_EBADHEADER: return "a header is damaged";
-        case OV_EVERSION: return "it is of a version of Vorbis that the decoder does not know";
-        case OV_EBADLINK: return "a stream is damaged";
-        case OV_EIMPL: return "it uses what the decoder does not implement";
-        default: return "the decoder failed";
-    }
-}
-
-AssetError Undecodable(const std::string& path, std::string_view why) {
-    return {path, fmt::format("it is not a sound that can be decoded ({})", why)};
-}
-
-/// Ogg Vorbis decoded with libvorbisfile, from bytes that the reader of headers has taken.
-class VorbisFileSound final : public DecodedSound {
-public:
-    VorbisFileSound(std::unique_ptr<ByteSource> file, const std::string& path) : _file(std::move(file)), _path(path) {
-        const int opened = ov_open_callbacks(this, &_vorbis, nullptr, 0, {ReadBytes, SeekBytes, nullptr, TellBytes});
-        if (opened != 0) throw Undecodable(path, VorbisError(opened));
-        _format = *ov_info(&_vorbis, -1);
-    }
-    ~VorbisFileSound() override { ov_clear(&_vorbis); }
-    VorbisFileSound(const VorbisFileSound&) = delete;
-    VorbisFileSound& operator=(const VorbisFileSound&) = delete;
-
-    int Channels() const override { return _format.channels; }
-    long Rate() const override { return _format.rate; }
-
-    std::size_t Read(std::span<float> interleaved) override {
-        for (;;) {
-            float** channels = nullptr;
-            int section = 0;
-            const int most = static_cast<int>(interleaved.size() / static_cast<std::size_t>(_format.channels));
-            const long count = ov_read_float(&_vorbis, &channels, most, &section);
-            if (count == OV_HOLE) continue;
-            if (count < 0) throw Undecodable(_path, VorbisError(count));
-            const vorbis_info& part = *ov_info(&_vorbis, section);
-            if (part.channels != _format.channels || part.rate != _format.rate)
-                throw Undecodable(_path, "its streams differ in their rate or channels");
-            for (long frame = 0; frame < count; ++frame) {
-                for (int channel = 0; channel < _format.channels; ++channel)
-                    interleaved[static_cast<std::size_t>(frame * _format.channels + channel)] =
-                        channels[channel][frame];
-            }
-            return static_cast<std::size_t>(count);
-        }
-    }
-
-    void Restart() override {
-        if (ov_raw_seek(&_vorbis, 0) != 0) throw Undecodable(_path, "it cannot be read");
-    }
-
-private:
-    static std::size_t ReadBytes(void* buffer, std::size_t size, std::size_t count, void* sound) {
-        auto& self = *static_cast<VorbisFileSound*>(sound);
-        const std::size_t read = self._file->Read(self._place, {static_cast<unsigned char*>(buffer), size * count});
-        self._place += read;
-        return read / std::max<std::size_t>(size, 1);
-    }
-
-    static int SeekBytes(void* sound, ogg_int64_t offset, int whence) {
-        auto& self = *static_cast<VorbisFileSound*>(sound);
-        const auto size = static_cast<ogg_int64_t>(self._file->Size());
-        const ogg_int64_t base = whence == SEEK_SET   ? 0
-                                 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self._place)
-                                                      : size;
-        if (base + offset < 0) return -1;
-        self._place = static_cast<std::uint64_t>(std::min(base + offset, size));
-        return 0;
-    }
-
-    static long TellBytes(void* sound) { return static_cast<long>(static_cast<VorbisFileSound*>(sound)->_place); }
-
-    std::unique_ptr<ByteSource> _file;
-    std::string _path;
-    std::uint64_t _place = 0;
-    OggVorbis_File _vorbis{};
-    vorbis_info _format{};
-};
-
 } // namespace
 
 std::size_t HeldBytes::Read(std::uint64_t place, std::span<unsigned char> bytes) {
@@ -198,8 +113,7 @@ std::unique_ptr<DecodedSound> OpenSound(std::unique_ptr<ByteSource> file, const 
     try {
         BlockReader reader(*file);
         if (CheckKind(reader, type) == "a WAV") return WaveReader::Open(std::move(file), path);
-        OggVorbis::ReadHeaders(*file);
-        return std::make_unique<VorbisFileSound>(std::move(file), path);
+        return OggVorbis::Open(std::move(file), path);
     } catch (const Refused& refused) {
         throw AssetError(path, refused.Reason);
     }
