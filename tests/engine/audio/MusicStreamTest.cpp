@@ -65,31 +65,46 @@ std::size_t Misheard(const std::vector<float>& heard, const std::vector<float>& 
     return misheard;
 }
 
-/// A loop is the whole of the samples, and then the whole again, with nothing between: whatever a wave's other
-/// chunks say of loops, and whatever a part of a frame at its end would add, nothing is heard but the samples.
-TEST(MusicStream, LoopsTheWholeWaveWithNothingBetweenWhateverItsOtherChunksSay) {
+/// The frames that the decoder gives for the file.
+std::vector<float> Decoded(const std::string& bytes, const std::string& path, std::size_t frames) {
+    std::vector<float> samples(2 * frames);
+    EXPECT_EQ(SoundDecoder::Open(bytes, path)->Read(samples), frames);
+    return samples;
+}
+
+/// A loop is the whole of the sound, and then the whole again, with nothing between: whatever a wave's other chunks
+/// or the tags of Ogg Vorbis say of loops, and whatever a part of a frame at a wave's end would add, nothing is heard
+/// but the sound.
+TEST(MusicStream, LoopsTheWholeSoundWithNothingBetweenWhateverItsTagsOrOtherChunksSay) {
     constexpr std::size_t Frames = 4000;
-    const std::string wave = WaveAt(Tone(Frames, Rate, 430.0), Rate);
-    const std::vector<float> sound = SamplesOf(wave, Frames);
-    const std::pair<std::string, std::string> cases[] = {
-        {"a plain wave", wave},
-        {"a loop of its first frame", WithChunk(wave, "smpl", SamplerChunk(1, {{0, 1}}))},
-        {"2^31 loops claimed", WithChunk(wave, "smpl", SamplerChunk(1u << 31, {}))},
-        {"half a frame more", WithHalfAFrame(wave)},
-        {"a title claiming 16 MiB", WithChunk(wave, "id3 ", Id3TitleClaiming16MiB())},
-        {"a title without its end", WithChunk(wave, "LIST", TitleWithoutItsEnd())},
-        {"an odd chunk, padded", WithChunk(wave, "iXML", std::string(4691, 'x'))},
+    const Synth::Sound tone = Tone(Frames, Rate, 430.0);
+    const std::string wave = WaveAt(tone, Rate);
+    const std::string vorbis = Synth::ToVorbis(tone, 6.0f, false);
+    const std::vector<float> waveSound = SamplesOf(wave, Frames);
+    const std::vector<float> vorbisSound = Decoded(vorbis, "audio/Music.ogg", Frames);
+    const std::tuple<std::string, std::string, const std::vector<float>*> cases[] = {
+        {"a plain wave", wave, &waveSound},
+        {"a loop of its first frame", WithChunk(wave, "smpl", SamplerChunk(1, {{0, 1}})), &waveSound},
+        {"2^31 loops claimed", WithChunk(wave, "smpl", SamplerChunk(1u << 31, {})), &waveSound},
+        {"half a frame more", WithHalfAFrame(wave), &waveSound},
+        {"a title claiming 16 MiB", WithChunk(wave, "id3 ", Id3TitleClaiming16MiB()), &waveSound},
+        {"a title without its end", WithChunk(wave, "LIST", TitleWithoutItsEnd()), &waveSound},
+        {"an odd chunk, padded", WithChunk(wave, "iXML", std::string(4691, 'x')), &waveSound},
+        {"Vorbis", vorbis, &vorbisSound},
+        {"Vorbis tagged with a loop of its first frame", WithComments(vorbis, {"LOOPSTART=0", "LOOPLENGTH=1"}),
+         &vorbisSound},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, sound] : cases) {
         SCOPED_TRACE(name);
+        const std::string path = bytes.starts_with("OggS") ? "audio/Music.ogg" : Path;
         const AssetsFolder folder;
-        folder.Write(Path, bytes);
+        folder.Write(path, bytes);
         MusicStream stream;
-        stream.Start(Path, true, 1.0f);
+        stream.Start(path, true, 1.0f);
 
         const std::vector<float> heard = Pull(stream, FadeFrames + 3 * Frames);
         ASSERT_EQ(heard.size(), 2 * (FadeFrames + 3 * Frames));
-        EXPECT_EQ(Misheard(heard, sound), 0u);
+        EXPECT_EQ(Misheard(heard, *sound), 0u);
         EXPECT_GT(Level(heard, 0, FadeFrames), 0.1f);
     }
 }

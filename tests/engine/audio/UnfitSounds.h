@@ -347,4 +347,51 @@ inline std::string WaveAt(const Synth::Sound& sound, std::uint32_t rate) {
     return bytes;
 }
 
+/// The Ogg Vorbis stream with its comments in place of the encoder's, paged again as the encoder pages it, each packet
+/// at the position that it had.
+inline std::string WithComments(const std::string& vorbis, const std::vector<std::string>& comments) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(vorbis.size()));
+    std::copy(vorbis.begin(), vorbis.end(), buffer);
+    ogg_sync_wrote(&sync, static_cast<long>(vorbis.size()));
+    ogg_stream_state read;
+    ogg_stream_state written;
+    std::string bytes;
+    const auto append = [&](const ogg_page& page) {
+        bytes.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+        bytes.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    };
+    std::string header = "\x03vorbis" + std::string(8, '\0');
+    WriteLittleEndian(header, 11, comments.size(), 4);
+    for (const std::string& comment : comments) {
+        header += std::string(4, '\0') + comment;
+        WriteLittleEndian(header, header.size() - comment.size() - 4, comment.size(), 4);
+    }
+    header += '\x01';
+    ogg_page page;
+    ogg_packet packet;
+    for (int number = 0; ogg_sync_pageout(&sync, &page) == 1;) {
+        if (ogg_page_bos(&page)) {
+            ogg_stream_init(&read, ogg_page_serialno(&page));
+            ogg_stream_init(&written, ogg_page_serialno(&page));
+        }
+        ogg_stream_pagein(&read, &page);
+        for (; ogg_stream_packetout(&read, &packet) == 1; ++number) {
+            if (number == 1) {
+                packet.packet = reinterpret_cast<unsigned char*>(header.data());
+                packet.bytes = static_cast<long>(header.size());
+            }
+            ogg_stream_packetin(&written, &packet);
+            const auto out = number < 3 ? ogg_stream_flush : ogg_stream_pageout;
+            while (out(&written, &page) != 0) append(page);
+        }
+    }
+    while (ogg_stream_flush(&written, &page) != 0) append(page);
+    ogg_stream_clear(&read);
+    ogg_stream_clear(&written);
+    ogg_sync_clear(&sync);
+    return bytes;
+}
+
 } // namespace Engine
