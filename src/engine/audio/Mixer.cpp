@@ -124,7 +124,7 @@ void Mixer::Stop(AudioTrack track) {
 }
 
 void Mixer::RefreshVolumes() {
-    _music.SetVolume(LevelOf(_playing));
+    _music.SetVolume(LevelOf(_started));
     for (int voice = 0; voice < std::ssize(_voices); ++voice)
         Mix_Volume(voice, RoundToInt(LevelOf(_voices[voice].Sound) * MIX_MAX_VOLUME));
 }
@@ -132,17 +132,18 @@ void Mixer::RefreshVolumes() {
 void Mixer::StartWaitingMusic() {
     TellRefusedMusic();
     if (!_waitingMusic || _music.IsSounding()) return;
-    _playing = *std::exchange(_waitingMusic, std::nullopt);
-    _playingPath = PathOf(_playing.Clip);
-    if (_refusedMusic.contains(_playing.Clip.Index())) return;
-    _music.Start(_playingPath, _playing.IsLooped, LevelOf(_playing));
+    const Playback next = *std::exchange(_waitingMusic, std::nullopt);
+    if (_refusedMusic.contains(next.Clip.Index())) return;
+    _started = next;
+    _startedPath = PathOf(next.Clip);
+    _music.Start(_startedPath, _started.IsLooped, LevelOf(_started));
 }
 
 void Mixer::TellRefusedMusic() {
     const std::optional<std::string> refusal = _music.TakeRefusal();
     if (!refusal) return;
-    Tell(_playingPath, *refusal);
-    _refusedMusic.insert(_playing.Clip.Index());
+    Tell(_startedPath, *refusal);
+    _refusedMusic.insert(_started.Clip.Index());
 }
 
 void Mixer::PlayEffect(const Playback& playback) {

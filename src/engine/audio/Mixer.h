@@ -60,8 +60,9 @@ private:
     std::vector<Voice> _voices;
     std::unordered_map<std::size_t, std::unique_ptr<Samples>> _samples;
     std::unordered_set<std::size_t> _refusedMusic;
-    Playback _playing;
-    std::string _playingPath;
+    /// The music that the stream was last given, which its refusal, if any, is of.
+    Playback _started;
+    std::string _startedPath;
     std::optional<Playback> _waitingMusic;
 };
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/audio/AssetsFolder.h"
