@@ -1,4 +1,5 @@
 #include "Fuzz.h"
+#include "HeapBudget.h"
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/UnfitSounds.h"
 #include "engine/storage/Assets.h"
@@ -6,13 +7,16 @@
 // The input is a sound file, read as `check` and the game read it under each of the two names that a clip may have,
 // as an effect and as music, by the very functions that they call: an effect is decoded whole, and music for its
 // first seconds as its stream decodes it, looped. Whatever the bytes, each may only be refused with an `AssetError`,
-// and within the room that the fuzzer is given, since a file that takes more would take the game past what it may
-// hold.
+// and within the budget of heap below, since a file that takes more would take the game past what it may hold.
 namespace {
 
 using namespace Engine;
 
 constexpr const char* Paths[] = {"audio/Fuzzed.ogg", "audio/Fuzzed.wav"};
+
+/// The game holds 144 MiB at the menu, with its own sounds, and may reach 300 MiB, which leaves 156 MiB for what a
+/// file takes above that: the most heap that reading and decoding it holds at once.
+constexpr std::size_t HeapBytes = std::size_t{156} << 20;
 
 /// The opening of music is all that a run decodes of it, so a seed of Ogg Vorbis keeps the pages that begin within
 /// this many bytes. The built waves are short effects, and are kept whole.
@@ -74,6 +78,7 @@ std::vector<std::string> Seeds() {
 } // namespace Fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Fuzz::HeapBudget budget(HeapBytes);
     const std::string_view bytes = Fuzz::AsText(data, size);
     for (const std::string path : Paths) {
         Refusable([&] { SoundDecoder::DecodeEffect(bytes, path); });

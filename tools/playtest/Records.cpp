@@ -6,6 +6,7 @@
 
 #include "engine/base/Strings.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/core/time/TimeManager.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/progression/buffs/PermanentBuffManager.h"
@@ -18,6 +19,8 @@ namespace Playtest {
 using namespace MyScript;
 
 namespace {
+
+constexpr std::string_view QuestsBegan = "day on which the quests began";
 
 template <class Row>
 void AddBuffLevels(LastingFigures& figures, const std::vector<Row>& rows) {
@@ -33,6 +36,12 @@ void AddRecordsFigures(LastingFigures& figures) {
     }
     for (const auto& row : DifficultyManager::GetSaveData().UnlockStats)
         figures[fmt::format("{} unlocked", row.DifficultyType)] = row.IsUnlocked;
+    for (const auto& row : QuestAchievementManager::GetQSaveData().Stats) {
+        figures[fmt::format("quest {}", row.Type)] = row.Value;
+        figures[fmt::format("quest {} claimed", row.Type)] = row.IsClaimed;
+    }
+    const auto began = std::chrono::floor<std::chrono::days>(TimeManager::Instance().GetSaveData().LastDailyResetTime);
+    figures[std::string(QuestsBegan)] = static_cast<double>(began.time_since_epoch().count());
 
     const PermanentBuffData buffs = PermanentBuffManager::GetSaveData();
     AddBuffLevels(figures, buffs.WeaponStats);
@@ -98,7 +107,10 @@ std::vector<std::string> FindLostProgress(const std::filesystem::path& folder,
                 fmt::format("\"{}\" was gone, so it started again from its default", SaveSystem::GetKey(type)));
     }
     const LastingFigures now = CurrentLastingFigures();
+    const double* began = earlier->Find(std::string(QuestsBegan));
+    const bool isNewDay = !began || now.At(std::string(QuestsBegan)) > *began;
     for (const auto& [name, value] : *earlier) {
+        if (isNewDay && name.starts_with("quest ")) continue;
         const double* current = now.Find(name);
         if (!current) lost.push_back(fmt::format("{} is gone; it was {}", name, value));
         if (current && *current < value) lost.push_back(fmt::format("{} fell from {} to {}", name, value, *current));

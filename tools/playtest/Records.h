@@ -10,7 +10,8 @@
 namespace Playtest {
 
 /// Numbers that play only ever raises, by name: lifetime statistics, gold and diamonds, experience, achievements,
-/// bought buffs and unlocked difficulties. None may fall between two starts of the game, however the last one ended.
+/// bought buffs, unlocked difficulties, and the day's quests with the day on which they began. None may fall between
+/// two starts of the game, however the last one ended, but quests begin afresh on a later day.
 using LastingFigures = Engine::FlatMap<std::string, double>;
 
 /// From the records that the game has loaded.

@@ -10,7 +10,7 @@
 #include "game/core/Events.h"
 #include "game/core/minimap/MinimapBehavior.h"
 #include "game/core/save/SaveSystem.h"
-#include "game/core/time/TimeManager.h"
+#include "game/core/time/TimeStop.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/dungeon/modes/DifficultyManager.h"
@@ -73,6 +73,7 @@ void SettingManager::SetTestBuild(bool isTestBuild) {
 
 void SettingManager::OnCreate() {
     SaveSystem::Own<SettingData>(*this);
+    Panel.SettingObj->Add<TimeStop>(StopTimeType::Setting);
     SetTestBuild(_isTestBuild);
     BindPages();
     BindControls();
@@ -130,7 +131,7 @@ void SettingManager::BindControls() {
     ShowLanguage();
 }
 
-/// The window hides while the layout is edited, but keeps its hold on time.
+/// The editor takes the window's place, and its stop of time, until it hands both back.
 void SettingManager::BindLayoutEditor() {
     LayoutEditor->RegisterPanels(_minAdjustSizeMultiplier, _maxAdjustSizeMultiplier);
     Panel.AdjustUIStartButton->OnClick.Connect(*this, [this] {
@@ -138,8 +139,8 @@ void SettingManager::BindLayoutEditor() {
         Panel.SettingObj->SetActive(false);
     });
     LayoutEditor->AdjustUIConfirmButton->OnClick.Connect(*this, [this] {
-        LayoutEditor->Confirm();
         Panel.SettingObj->SetActive(true);
+        LayoutEditor->Confirm();
         Save();
     });
     Panel.AdjustUIResetButton->OnClick.Connect(*this, [this] {
@@ -175,12 +176,7 @@ void SettingManager::OnSettingButtonPressed() {
 
     const bool opens = !Panel.SettingObj->IsActiveSelf();
     Panel.SettingObj->SetActive(opens);
-    if (opens) {
-        ShowPage(nullptr);
-        TimeManager::AddStopTime(StopTimeType::Setting);
-    } else {
-        TimeManager::RemoveStopTime(StopTimeType::Setting);
-    }
+    if (opens) ShowPage(nullptr);
     Save();
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GetManager.h"
 #include "game/core/KorvUtils.h"
-#include "game/core/time/TimeManager.h"
+#include "game/core/time/TimeStop.h"
 #include "game/dungeon/economy/shop/ShopManager.h"
 #include "game/frontend/SettingManager.h"
 #include "game/items/inventory/InventoryUI.h"
@@ -75,6 +75,7 @@ void ItemManager::OnCreate() {
         for (const ItemBaseStatsSo* item : ItemTypeStatsSo(type))
             Engine::Pool::Spawn(InventoryUI::InventoryItemTemplate(), *section).UpdateUI(*item);
     }
+    Panel.AllItemInfoObj->Add<TimeStop>(StopTimeType::AllItemInfo);
     for (const auto& button : {Panel.AllItemInfoButton, Panel.AllItemInfoCloseButton, Panel.AllItemInfoDimmedButton})
         button->OnClick.Connect(*this, [this] { OnAllItemInfoButtonClicked(); });
 }
@@ -129,13 +130,7 @@ RarityType ItemManager::GetRandomItemRarity() {
 void ItemManager::OnAllItemInfoButtonClicked() {
     if (SettingManager::IsAdjustingUI()) return;
 
-    const bool isOpening = !Panel.AllItemInfoObj->IsActiveSelf();
-    Panel.AllItemInfoObj->SetActive(isOpening);
-    if (isOpening) {
-        TimeManager::AddStopTime(StopTimeType::AllItemInfo);
-    } else {
-        TimeManager::RemoveStopTime(StopTimeType::AllItemInfo);
-    }
+    Panel.AllItemInfoObj->SetActive(!Panel.AllItemInfoObj->IsActiveSelf());
 }
 
 } // namespace MyScript

@@ -8,6 +8,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonRealtimeData.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/frontend/SettingManager.h"
 
 namespace MyScript {
 namespace {
@@ -44,7 +45,9 @@ void Statistics::OnCreate() {
         AddRow(stat);
         stat.OnValueChanged.Connect(*this, [] { SaveSystem::SaveAtFrameEnd(SaveDataType::Statistic); });
     }
-    Panel.Button->OnClick.Connect(*this, [this] { ShowPanel(!Panel.Obj->IsShown()); });
+    Panel.Button->OnClick.Connect(*this, [this] {
+        if (!SettingManager::IsAdjustingUI()) ShowPanel(!Panel.Obj->IsShown());
+    });
     for (Engine::Button* button : {Panel.CloseButton, Panel.DimmedButton})
         button->OnClick.Connect(*this, [this] { ShowPanel(false); });
     DungeonRealtimeData::ReferenceInitialization();

@@ -8,6 +8,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonRealtimeData.h"
 #include "game/dungeon/modes/DifficultyManager.h"
+#include "game/frontend/SettingManager.h"
 #include "game/stats/registries/StatsModification.h"
 
 namespace MyScript {
@@ -102,7 +103,9 @@ void StatsManager::OnStart() {
         Follow(OtherBuffStats::Stats(), type, *this, RelayOtherBuff);
 
     Engine::Widget& panel = *Panel.GlobalStatsObj;
-    Panel.GlobalStatsButton->OnClick.Connect(panel, [&panel] { panel.SetShown(!panel.IsShown()); });
+    Panel.GlobalStatsButton->OnClick.Connect(panel, [&panel] {
+        if (!SettingManager::IsAdjustingUI()) panel.SetShown(!panel.IsShown());
+    });
     Panel.CloseButton->OnClick.Connect(panel, [&panel] { panel.SetShown(false); });
 }
 

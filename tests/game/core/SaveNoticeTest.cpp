@@ -178,7 +178,10 @@ TEST_F(SaveNotice, SaysWhyInPlainWordsAndShowsTheFolderLiterallyInBothLanguages)
                  {EIO, Reading, "won't let the game read"},
                  {ELOOP, Reading, "won't let the game read"},
                  {EACCES, Moving, "won't let the game set aside"},
-                 {ENOTDIR, Moving, "won't let the game set aside"}};
+                 {ENOTDIR, Moving, "won't let the game set aside"},
+                 {EIO, ReadingJournal, "the note that an unfinished download left"},
+                 {EACCES, ReadingJournal, "the note that an unfinished download left"},
+                 {EIO, ReadingFolder, "can't tell whether a download was left unfinished"}};
     for (const auto& [errorNumber, kind, words] : cases) {
         Events::SaveOnFailed::Trigger(errorNumber, folder, kind);
         Game.Run(0.3f);

@@ -1,8 +1,13 @@
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/TestGame.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerDash.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/Events.h"
+#include "game/core/GetManager.h"
 #include "game/core/modals/ModalManager.h"
+#include "game/core/time/TimeManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/shop/ShopItem.h"
@@ -142,6 +147,41 @@ TEST(HudLayout, EveryWindowClosesAtItsLargestInEveryCornerOfEveryScreen) {
             ExpectEveryWindowCloses(game,
                                     fmt::format("at {}x{}, towards {}, {}", screen.X, screen.Y, corner.X, corner.Y));
         }
+    }
+}
+
+/// The editor shows each panel where it stands, but opens none of them: the buttons of the panels wait until it is
+/// done. Whatever was tapped meanwhile, the fight goes on once the settings close.
+TEST(HudLayout, APanelsButtonWaitsWhileTheLayoutIsEditedAndTimeRunsOnceTheSettingsClose) {
+    TestGame game;
+    game.StartRun();
+    DungeonGameManager::SetIsOutOfCombat(false);
+    const Engine::Cooldown& dash = GetManager::Player()->PlayerDash->Cooldown;
+
+    const struct {
+        const char* Button;
+        HudElementType Panel;
+    } cases[] = {{"InventoryButton", InventoryPanel},
+                 {"GlobalStatsButton", StatsPanel},
+                 {"StatisticsButton", StatisticPanel},
+                 {"PowerupButton", PowerupPanel}};
+    for (const auto& [button, type] : cases) {
+        game.Tap("DashButton");
+        ASSERT_TRUE(game.RunUntil([&] { return !GetManager::Player()->PlayerDash->IsDashing(); }));
+        ASSERT_FALSE(dash.IsReady()) << button;
+
+        EditLayout(game, [&] {
+            EXPECT_EQ(Engine::Time::Scale(), 0.0f) << "the fight goes on while the layout is edited";
+            EXPECT_THAT(TimeManager::ActiveStopTimes(), testing::ElementsAre(StopTimeType::Setting))
+                << "a panel that is only laid out is not open";
+            for (int tap = 0; tap < 2; ++tap) {
+                TapMenu(game, button);
+                EXPECT_TRUE(PanelOf(type).IsShown()) << button << " in the editor, tap " << tap + 1;
+            }
+        });
+        EXPECT_FALSE(PanelOf(type).IsShown()) << button;
+        game.Run(dash.RefillDuration);
+        EXPECT_TRUE(dash.IsReady()) << "the game is still paused after " << button;
     }
 }
 

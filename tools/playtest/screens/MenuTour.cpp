@@ -186,7 +186,8 @@ void TourModals(Driver& driver, Album& album) {
     }
     for (const auto& [type, stats] : PowerupManager::Instance().StatsSo.PowerupStats)
         proofread(ModalManager::CreatePowerupModal(type, 1));
-    for (const SaveFailureKind kind : {SaveFailureKind::Writing, SaveFailureKind::Reading, SaveFailureKind::Moving}) {
+    using enum SaveFailureKind;
+    for (const SaveFailureKind kind : {Writing, Reading, Moving, ReadingJournal, ReadingFolder}) {
         for (const int errorNumber : {EROFS, EACCES, EIO})
             proofread(SaveFailureNotice::Show(errorNumber, DataFolder::Path(), kind));
     }
@@ -212,6 +213,9 @@ void TourModals(Driver& driver, Album& album) {
     add("modal-download-being-undone", cloudFailure("Server/Cloud/Download Data Being Undone"));
     add("modal-download-earlier-being-undone", cloudFailure("Server/Cloud/Download Data Earlier Being Undone"));
     add("modal-download-earlier-being-cleared", cloudFailure("Server/Cloud/Download Data Earlier Being Cleared"));
+    add("modal-download-earlier-unsaved-until-restart",
+        cloudFailure("Server/Cloud/Download Data Earlier Unsaved Until Restart"));
+    add("modal-save-journal-unreadable", SaveFailureNotice::Show(EIO, DataFolder::Path(), ReadingJournal));
     add("modal-reward",
         ModalManager::CreateRewardModal("General/Room Cleared", {{CurrencyType::Gold, 120}, {CurrencyType::Diamond, 5}},
                                         {{{.Item = ItemName::Axe, .Level = 2}, {.Item = ItemName::Dagger}}}));

@@ -7,8 +7,10 @@
 
 namespace MyScript {
 
-/// What the system refused to do with a save file.
-enum class SaveFailureKind { Writing, Reading, Moving };
+/// What the system refused to do with a save file. The last two keep every save file from being read or written: the
+/// journal of a download that did not finish cannot be read, nor the folder, so the files that it replaced are not
+/// known; or the folder cannot be read, and it is not even known whether there is such a journal.
+enum class SaveFailureKind { Writing, Reading, Moving, ReadingJournal, ReadingFolder };
 
 } // namespace MyScript
 

@@ -17,6 +17,8 @@ std::string_view Reason(int errorNumber, SaveFailureKind kind) {
         case SaveFailureKind::Reading:
             return isRefused ? "Modal/Save Failed/No Permission To Read" : "Modal/Save Failed/Cannot Read";
         case SaveFailureKind::Moving: return "Modal/Save Failed/Cannot Move";
+        case SaveFailureKind::ReadingJournal: return "Modal/Save Failed/Cannot Read Download";
+        case SaveFailureKind::ReadingFolder: return "Modal/Save Failed/Cannot Read Folder";
         case SaveFailureKind::Writing: break;
     }
     switch (errorNumber) {

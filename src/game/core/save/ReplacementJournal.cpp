@@ -1,8 +1,10 @@
 #include "game/core/save/ReplacementJournal.h"
 
+#include <array>
 #include <list>
 #include <ranges>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -42,10 +44,29 @@ bool RemoveIfPresent(const fs::path& file) {
     return false;
 }
 
+/// Absent when the system cannot say.
+std::optional<bool> IsThere(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) return true;
+    if (errno == ENOENT) return false;
+    return std::nullopt;
+}
+
+/// The file of `names` that `entry` lies beside with one of the `suffixes`, if it is one.
+std::optional<std::string> Beside(std::string_view entry, const std::vector<std::string>& names, const auto& suffixes) {
+    for (const std::string_view suffix : suffixes) {
+        if (!entry.ends_with(suffix)) continue;
+        const std::string_view name = entry.substr(0, entry.size() - suffix.size());
+        if (Engine::Contains(names, name)) return std::string(name);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-ReplacementJournal::ReplacementJournal(fs::path folder, std::function<bool(std::string_view)> isOutdated)
-    : _folder(std::move(folder)), _isOutdated(std::move(isOutdated)) {}
+ReplacementJournal::ReplacementJournal(fs::path folder, std::vector<std::string> names,
+                                       std::vector<std::string> outdated)
+    : _folder(std::move(folder)), _names(std::move(names)), _outdated(std::move(outdated)) {}
 
 std::optional<std::vector<std::string>> ReplacementJournal::ReadUnlanded() const {
     return Read(UnlandedJournal);
@@ -53,7 +74,9 @@ std::optional<std::vector<std::string>> ReplacementJournal::ReadUnlanded() const
 
 void ReplacementJournal::Begin(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        if (!IsPlainName(name)) throw Engine::FileError("replace", _folder / name, EINVAL);
+        // A start would take no other name from the journal, and leave that file replaced.
+        if (!IsPlainName(name) || !Engine::Contains(_names, name))
+            throw Engine::FileError("replace", _folder / name, EINVAL);
     }
     // Old files that outlived their journal would be put back as if this replacement had kept them.
     ForgetOld(names);
@@ -91,14 +114,15 @@ void ReplacementJournal::ForgetLanded() {
     // Were the journal's new name lost, a start would put the old files back, and they must still be there then.
     Engine::FlushFolder(_folder);
     ForgetOld(*names);
-    // While the journal is there, a start still knows that they are stale.
+    // While the journal is there, a start still knows that they are stale, and it must not be lost before them.
     ForgetOutdated();
+    Engine::FlushFolder(_folder);
     RemoveIfPresent(_folder / LandedJournal);
 }
 
 void ReplacementJournal::ForgetOutdated() {
-    for (const std::string& name : Engine::ListFolder(_folder)) {
-        if (_isOutdated(name)) RemoveIfPresent(_folder / name);
+    for (const std::string& entry : Engine::ListFolder(_folder)) {
+        if (Beside(entry, _names, _outdated)) RemoveIfPresent(_folder / entry);
     }
 }
 
@@ -132,19 +156,38 @@ void ReplacementJournal::Discard(const std::vector<std::string>& names) {
     RemoveIfPresent(_folder / UnlandedJournal);
 }
 
+void ReplacementJournal::ForgetUnclaimedStaged(const std::vector<std::string>& claimed) {
+    std::optional<Engine::FileError> failure;
+    for (const std::string& entry : Engine::ListFolder(_folder)) {
+        const std::optional<std::string> name = Beside(entry, _names, std::array{StagedSuffix});
+        if (!name || Engine::Contains(claimed, *name)) continue;
+        try {
+            RemoveIfPresent(_folder / entry);
+        } catch (const Engine::FileError& error) {
+            if (!failure) failure = error;
+        }
+    }
+    if (failure) throw *failure;
+}
+
 /// Absent if there is no journal.
 std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_view journal) const {
+    const fs::path file = _folder / journal;
     std::optional<std::string> text;
     try {
-        text = Engine::ReadFile(_folder / journal, LargestJournalBytes);
-    } catch (const Engine::FileError& error) {
-        Engine::Log::Error("{}, so its names are taken from the folder", error.what());
-        try {
-            return ReadFromFolder(journal);
-        } catch (const Engine::FileError& listing) {
-            Engine::Log::Error("{}", listing.what());
+        text = Engine::ReadFile(file, LargestJournalBytes);
+    } catch (const Engine::UnfitFileError& error) {
+        // The game writes a journal only as a regular file, so what else has its name is none.
+        if (!error.Size()) {
+            Engine::Log::Error("\"{}\" is not a file, so it is left as it is", file.string());
+            return std::nullopt;
         }
-        throw;
+        return ReadFromFolder(journal, UnreadableJournal(error, true));
+    } catch (const Engine::FileError& error) {
+        // Only a look that finds no such file says that there is no journal.
+        const std::optional<bool> isThere = IsThere(file);
+        if (isThere == false) return std::nullopt;
+        return ReadFromFolder(journal, UnreadableJournal(error, isThere.has_value()));
     }
     if (!text) return std::nullopt;
 
@@ -152,7 +195,7 @@ std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_vie
     // A journal cut short by a kill ends in part of a name, which names no file that the replacement has touched.
     for (const auto line : std::views::split(*text, '\n')) {
         const std::string_view name(line.begin(), line.end());
-        if (IsPlainName(name)) names.emplace_back(name);
+        if (Engine::Contains(_names, name)) names.emplace_back(name);
     }
     return names;
 }
@@ -160,17 +203,22 @@ std::optional<std::vector<std::string>> ReplacementJournal::Read(std::string_vie
 /// Nothing but a replacement leaves an old file or a mark beside a file, and both go before its journal does, so those
 /// in the folder belong to the journal that is there. Staged texts are taken too: one that a save left when the game
 /// died is no one's, and goes with the rest.
-std::optional<std::vector<std::string>> ReplacementJournal::ReadFromFolder(std::string_view journal) const {
-    const std::vector<std::string> entries = Engine::ListFolder(_folder);
+std::optional<std::vector<std::string>> ReplacementJournal::ReadFromFolder(std::string_view journal,
+                                                                           const UnreadableJournal& unreadable) const {
+    Engine::Log::Error("{}, so its names are taken from the folder", unreadable.what());
+    std::vector<std::string> entries;
+    try {
+        entries = Engine::ListFolder(_folder);
+    } catch (const Engine::FileError& listing) {
+        Engine::Log::Error("{}", listing.what());
+        throw unreadable;
+    }
     if (!Engine::Contains(entries, journal)) return std::nullopt;
 
     std::vector<std::string> names;
     for (const std::string_view entry : entries) {
-        for (const std::string_view suffix : {OldSuffix, AddedSuffix, StagedSuffix}) {
-            if (!entry.ends_with(suffix)) continue;
-            const std::string name(entry.substr(0, entry.size() - suffix.size()));
-            if (IsPlainName(name) && !Engine::Contains(names, name)) names.push_back(name);
-        }
+        std::optional<std::string> name = Beside(entry, _names, std::array{OldSuffix, AddedSuffix, StagedSuffix});
+        if (name && !Engine::Contains(names, *name)) names.push_back(std::move(*name));
     }
     return names;
 }

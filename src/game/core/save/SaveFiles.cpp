@@ -10,16 +10,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// What the game kept of a record before it had a file of its own: a backup, which would take a downloaded record's
+/// What the game kept of a record before it had a file of its own: backups, which would take a downloaded record's
 /// place if that one were damaged.
-bool IsFromEarlierVersions(std::string_view name) {
-    return name.ends_with(".file") || name.ends_with(".bac") || name.ends_with(".sav");
+std::vector<std::string> EarlierVersions() {
+    return {".file", ".bac", ".sav"};
 }
 
 } // namespace
 
-SaveFiles::SaveFiles(fs::path folder, std::function<Clock::time_point()> now)
-    : _folder(folder), _journal(std::move(folder), IsFromEarlierVersions), _now(std::move(now)) {
+SaveFiles::SaveFiles(fs::path folder, std::vector<std::string> records, std::function<Clock::time_point()> now)
+    : _folder(folder), _journal(std::move(folder), std::move(records), EarlierVersions()), _now(std::move(now)) {
     EndEarlierReplacement();
 }
 
@@ -198,6 +198,8 @@ bool SaveFiles::IsThere(const std::string& name) const {
 SaveFiles::Replacement SaveFiles::ReplaceAll(const SaveSnapshot& texts) {
     // What an earlier replacement left would be taken for this one's.
     const Remains earlier = EarlierRemains();
+    // No earlier replacement is told of that may not be there.
+    if (_unreadableJournal && !_unreadableJournal->IsThere()) throw *_unreadableJournal;
     if (earlier == Remains::OldTexts) return Replacement::EarlierBeingUndone;
     if (earlier == Remains::Leftovers) return Replacement::EarlierBeingCleared;
     _journal.ForgetLanded();
@@ -234,6 +236,18 @@ void SaveFiles::EndEarlierReplacement() {
         Engine::Log::Alert("a download that did not finish is undone");
         BeginUndo(std::move(*names));
     }
+    // Until the journal is read, a staged text may be its own.
+    if (!_unreadableJournal) ForgetUnclaimedStaged();
+}
+
+/// A write that fails removes what it staged, so one that is left was cut short, and its file holds its old text or
+/// its new. The next write would make it anew anyway.
+void SaveFiles::ForgetUnclaimedStaged() {
+    try {
+        _journal.ForgetUnclaimedStaged(_beingUndone.value_or(std::vector<std::string>()));
+    } catch (const Engine::FileError& error) {
+        Engine::Log::Error("{}", error.what());
+    }
 }
 
 /// Tries again what an earlier replacement could not finish.
@@ -250,7 +264,7 @@ std::optional<std::vector<std::string>> SaveFiles::ReadUnlanded() {
         std::optional<std::vector<std::string>> names = _journal.ReadUnlanded();
         _unreadableJournal.reset();
         return names;
-    } catch (const Engine::FileError& error) {
+    } catch (const UnreadableJournal& error) {
         if (!_unreadableJournal)
             Engine::Log::Alert(fmt::format("{}, so no save file is read or written", error.what()));
         _unreadableJournal = error;
@@ -321,7 +335,10 @@ void SaveFiles::RequirePutBack(const std::string& name) const {
 
 /// As `RequirePutBack`, counting a failure of the file: one that cannot be read while the journal cannot be.
 void SaveFiles::RequireUntouched(const std::string& name) {
-    const SaveFailureKind kind = _unreadableJournal ? SaveFailureKind::Reading : SaveFailureKind::Moving;
+    using enum SaveFailureKind;
+    const SaveFailureKind kind = !_unreadableJournal             ? Moving
+                                 : _unreadableJournal->IsThere() ? ReadingJournal
+                                                                 : ReadingFolder;
     Attempt(name, kind, [&] { RequirePutBack(name); });
 }
 

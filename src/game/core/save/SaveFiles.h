@@ -41,14 +41,18 @@ public:
         /// so does the next start; until it works, those files are neither read nor written.
         BeingUndone,
         /// An earlier replacement is still `BeingUndone`, or its journal cannot be read, so this one was not begun.
+        /// Where it is not even known whether there is one, `ReplaceAll` throws instead.
         EarlierBeingUndone,
         /// Every file of an earlier replacement that was undone is as it was, but the rest of it cannot be removed yet,
         /// so this one was not begun.
         EarlierBeingCleared,
     };
 
-    /// Finishes or undoes a replacement of all files that the game did not live to end.
-    explicit SaveFiles(std::filesystem::path folder, std::function<Clock::time_point()> now = Clock::now);
+    /// Finishes or undoes a replacement of all files that the game did not live to end, and removes what a write that
+    /// it did not live to end left of the `records`, which are the files that a replacement may hold. Nothing else in
+    /// the folder is touched but the files that are written.
+    SaveFiles(std::filesystem::path folder, std::vector<std::string> records,
+              std::function<Clock::time_point()> now = Clock::now);
     ~SaveFiles();
 
     /// Throws `SaveFormatError` for what cannot be a record: a file far larger than any, which is never read whole, or
@@ -86,8 +90,9 @@ public:
 
     /// Writes at once, and replaces all the files or none: whenever the game dies, the next start finds them all as
     /// they were or all replaced. Once they are all replaced, it is done, even if what it kept of the old files cannot
-    /// be removed yet. Throws `FileError` when every file is as it was. What is left of a replacement, done or undone,
-    /// goes at once, or else at a later commit or start.
+    /// be removed yet. Throws `FileError` when every file is as it was, as when it cannot be known whether an earlier
+    /// replacement is unfinished. What is left of a replacement, done or undone, goes at once, or else at a later
+    /// commit or start.
     Replacement ReplaceAll(const SaveSnapshot& texts);
 
 private:
@@ -117,6 +122,7 @@ private:
     };
 
     void EndEarlierReplacement();
+    void ForgetUnclaimedStaged();
     void GoOnWithEarlierReplacement();
     Remains EarlierRemains();
     std::optional<std::vector<std::string>> ReadUnlanded();
@@ -145,7 +151,7 @@ private:
     /// The names of a replacement that did not land and is being undone, until nothing is left of it.
     std::optional<std::vector<std::string>> _beingUndone;
     /// Why the journal of a replacement that did not land cannot be read, while it cannot.
-    std::optional<Engine::FileError> _unreadableJournal;
+    std::optional<UnreadableJournal> _unreadableJournal;
     /// Its files whose old text could not be put back yet, with the reason.
     Engine::FlatMap<std::string, int> _notPutBack;
     bool _isDiscardFailing = false;

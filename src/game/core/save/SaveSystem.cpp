@@ -15,9 +15,15 @@ namespace {
 
 constexpr int LastAttempt = 10;
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const SaveDataType type : Engine::Members<SaveDataType>()) keys.push_back(SaveSystem::GetKey(type));
+    return keys;
+}
+
 } // namespace
 
-SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path()) {}
+SaveSystem::SaveSystem() : _files(Engine::DataFolder::Path(), Keys()) {}
 
 void SaveSystem::OnCreate() {
     Engine::Scene::Current().On().Commit.Connect(*this, [this] {
@@ -156,12 +162,20 @@ void SaveSystem::LoadWithRetries(Slot<Record>& slot, int count) {
         try {
             const std::optional<Record> stored = LoadData(slot);
             isDefault = !stored;
+            // The owner may ask while it applies the record.
+            SetStandIn(Record::DataType, isDefault && (hasSetAside || _locks.Contains(Record::DataType)));
             if (slot.Owner.IsAlive()) slot.Set(stored ? *stored : slot.Default());
             return;
         } catch (const std::exception& error) {
             Discard(Record::DataType, !isDefault && !std::exchange(hasSetAside, true), error.what());
         }
     }
+    SetStandIn(Record::DataType, true);
+}
+
+void SaveSystem::SetStandIn(SaveDataType type, bool isStandIn) {
+    std::erase(_standIns, type);
+    if (isStandIn) _standIns.push_back(type);
 }
 
 /// Absent when the default has to stand in. It is then written, unless there is a file that cannot be read.
@@ -254,6 +268,15 @@ DownloadResult SaveSystem::LoadDataFromServer(const SaveSnapshot& snapshot) {
 
     try {
         const SaveFiles::Replacement replacement = Instance()._files.ReplaceAll(records);
+        const bool isEarlier = replacement == SaveFiles::Replacement::EarlierBeingUndone ||
+                               replacement == SaveFiles::Replacement::EarlierBeingCleared;
+        // Either would tell of progress that is saved as usual, or soon again, while some is not until the next start.
+        if (isEarlier && !Instance()._locks.empty()) {
+            Engine::Log::Alert(
+                "the download was not taken: what an earlier one left is still there, and some records are not "
+                "saved until the game starts again");
+            return DownloadResult::EarlierUnsavedUntilRestart;
+        }
         if (replacement == SaveFiles::Replacement::EarlierBeingUndone) {
             Engine::Log::Alert("the download was not taken: an earlier one is still being undone");
             return DownloadResult::EarlierBeingUndone;

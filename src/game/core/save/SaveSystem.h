@@ -27,6 +27,11 @@ enum class DownloadResult {
     /// them cannot be removed yet, so this one was not taken. Nothing on this device has changed, and every record is
     /// saved as usual.
     EarlierBeingCleared,
+    /// An earlier download is `EarlierBeingUndone` or `EarlierBeingCleared`, so this one was not taken, and some
+    /// records
+    /// could not be read when they were last loaded, so they are not saved until the next load. Nothing on this device
+    /// has changed.
+    EarlierUnsavedUntilRestart,
 };
 
 /// Keeps all lasting progress, one record to a file. Each record has an owner, which signs up in its `OnCreate` and
@@ -63,6 +68,15 @@ public:
 
     /// False until the first full load is over.
     static bool IsSavable() { return Instance()._isSavable; }
+
+    /// Whether the owner holds a default in place of a record that was not read at the last load: its file could not
+    /// be read or put back, or was set aside as damaged. Nothing of another record may be made from it. A default that
+    /// was written where there was no file is the record itself.
+    static bool IsStandIn(SaveDataType type) { return Engine::Contains(Instance()._standIns, type); }
+
+    /// Whether the record's file is left as it is until the next load, neither read nor saved: it could not be read,
+    /// put back, or set aside when it was damaged. Its owner holds a stand-in meanwhile.
+    static bool IsLocked(SaveDataType type) { return Instance()._locks.Contains(type); }
 
     /// Unless it is forced, a save is dropped before the first full load and during every one.
     static void Save(SaveDataType type, bool isForceSave = false);
@@ -136,10 +150,12 @@ private:
     void LoadWithRetries(Slot<Record>& slot, int count);
 
     void Discard(SaveDataType type, bool isWorthKeeping, std::string_view problem);
+    void SetStandIn(SaveDataType type, bool isStandIn);
 
     SaveFiles _files;
     EachSaveRecord<Slots> _slots;
     Engine::FlatMap<SaveDataType, Lock> _locks;
+    std::vector<SaveDataType> _standIns;
     std::vector<SaveDataType> _postponed;
     bool _isSavable = false;
     bool _isLoading = false;

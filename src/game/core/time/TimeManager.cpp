@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "game/core/save/SaveSystem.h"
+#include "game/core/time/TimeStop.h"
 #include "game/core/ui/RowReferences.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/progression/quests/QuestAchievementManager.h"
@@ -30,7 +31,7 @@ void TimeManager::OnCreate() {
 void TimeManager::OnEnable() {
     Listen(&TimeManager::ApplyStopTimes);
     Listen<Events::GameManagerResetGame>([this] { ClearStopTimes(); });
-    Listen<Events::SaveOnAfterLoaded>([this] { CheckDailyEvent(); });
+    Listen<Events::SaveOnAfterLoaded>([this] { OnLoaded(); });
     Listen<Events::TimeManagerDailyEvent>([this] { ResetDaily(); });
 }
 
@@ -47,6 +48,20 @@ void TimeManager::RemoveStopTime(StopTimeType type) {
     Events::TimeManagerOnActiveStopTimeChanged::Trigger(reasons, StopTimeType::None, type);
 }
 
+void TimeManager::Hold(TimeStop& stop) {
+    if (!DungeonGameManager::IsInDungeon()) return;
+    Instance()._heldStops.emplace_back(stop);
+    AddStopTime(stop.Reason);
+}
+
+void TimeManager::Release(TimeStop& stop) {
+    auto& held = Instance()._heldStops;
+    if (std::erase_if(held, [&](const Ref<TimeStop>& each) { return each.Get() == &stop; }) == 0) return;
+    const bool isStillGiven =
+        std::ranges::any_of(held, [&](const Ref<TimeStop>& each) { return each && each->Reason == stop.Reason; });
+    if (!isStillGiven) RemoveStopTime(stop.Reason);
+}
+
 void TimeManager::ApplyStopTimes(const Events::TimeManagerOnActiveStopTimeChanged& change) {
     if (change.ActiveStopTimes.empty()) {
         ResumeTime(change.RemoveStopType != StopTimeType::Powerup);
@@ -57,6 +72,7 @@ void TimeManager::ApplyStopTimes(const Events::TimeManagerOnActiveStopTimeChange
 
 /// A run that is left with a panel open must not hand its pause on to the next one.
 void TimeManager::ClearStopTimes() {
+    _heldStops.clear();
     while (!_activeStopTimes.empty()) RemoveStopTime(_activeStopTimes.back());
     ResumeTime(true);
 }
@@ -104,8 +120,20 @@ Engine::Routine TimeManager::RefreshCountdowns() {
     }
 }
 
+/// A default date says nothing of when a day last began, and the quests that were read may be today's. So a date that
+/// was not read is taken to be today's, and the next day begins at midnight.
+void TimeManager::OnLoaded() {
+    if (SaveSystem::IsStandIn(SaveDataType::TimedEvent)) {
+        _lastDailyResetDate = Today();
+        SaveSystem::Save<TimedEventData>();
+    }
+    CheckDailyEvent();
+}
+
+/// Quests whose file is left as it is would keep the day before's progress once the date had moved on, so the day
+/// waits for the load that reads them.
 void TimeManager::CheckDailyEvent() {
-    if (Today() > DayOf(_lastDailyResetDate)) {
+    if (Today() > DayOf(_lastDailyResetDate) && !SaveSystem::IsLocked(SaveDataType::Quest)) {
         Events::TimeManagerDailyEvent::Trigger();
     } else {
         StartDailyTimedEvent();

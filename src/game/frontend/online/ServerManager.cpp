@@ -222,6 +222,8 @@ Routine ServerManager::OnDownloadConfirmButtonClick() {
         co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Being Undone");
     if (result == DownloadResult::EarlierBeingCleared)
         co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Being Cleared");
+    if (result == DownloadResult::EarlierUnsavedUntilRestart)
+        co_return ShowModalWithFolder("Server/Cloud/Download Data Earlier Unsaved Until Restart");
     LoadDownloadedRecords();
     ShowModal("Server/Cloud/Download Data Success");
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/characters/player/PlayerReference.h"
 #include "game/core/save/SaveRecords.h"
+#include "game/core/time/TimeStop.h"
 #include "game/core/ui/ButtonReferences.h"
 #include "game/core/ui/DragUIWindow.h"
 #include "game/dungeon/DungeonGameManager.h"
@@ -37,6 +38,9 @@ HudLayoutEditor& HudLayoutEditor::Build(Node& parent) {
     toolbox.GetNode().Add<DragUIWindow>();
     toolbox.StaysInside = true;
     toolbox.SetShown(false);
+
+    // The editor is a page of the settings, shown in place of their window, and the game waits for it as for them.
+    toolbox.GetNode().Add<TimeStop>(StopTimeType::Setting);
     editor._toolbox = toolbox;
 
     auto& heading = Ui::Row(toolbox, "Heading", {.Align = Engine::Align::Centre});
@@ -94,6 +98,7 @@ void HudLayoutEditor::Register(HudElementType type, Node& panel, bool comesToFro
 void HudLayoutEditor::Start() {
     for (auto& [type, element] : _adjustables) {
         element.WasShown = element.Panel->IsShown();
+        if (!element.WasShown) SetPreviewed(*element.Panel, true);
         element.Panel->SetShown(true);
         element.Panel->GetNode().Add<DragUIWindow>().ShouldSetAsLastSiblingOnDrag = element.ComesToFront;
         if (!element.ComesToFront) Lift(element);
@@ -121,8 +126,14 @@ void HudLayoutEditor::Confirm() {
         }
         const bool isControl = type == UIType::StationaryMovementJoystick || type == UIType::DashButton;
         element.Panel->SetShown(element.WasShown || (isControl && DungeonGameManager::IsInDungeon()));
+        if (!element.WasShown) SetPreviewed(*element.Panel, false);
     }
     SetEditing(false);
+}
+
+/// A panel that the editor brings up only to be laid out is not open: it does not stop time.
+void HudLayoutEditor::SetPreviewed(Engine::Widget& panel, bool isPreviewed) {
+    if (auto* stop = panel.GetNode().Find<TimeStop>()) stop->SetEnabled(!isPreviewed);
 }
 
 void HudLayoutEditor::SetEditing(bool isEditing) {

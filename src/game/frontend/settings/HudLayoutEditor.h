@@ -46,6 +46,7 @@ private:
 
     void Register(HudElementType type, Node& panel, bool comesToFront);
     void SetEditing(bool isEditing);
+    static void SetPreviewed(Engine::Widget& panel, bool isPreviewed);
     void KeepShopClearOfBag(bool isKept);
     void Lift(Adjustable& element);
 

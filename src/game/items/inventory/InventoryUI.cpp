@@ -3,9 +3,8 @@
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/services/TutorialManager.h"
-#include "game/core/time/TimeManager.h"
+#include "game/core/time/TimeStop.h"
 #include "game/core/ui/BaseHighlighterReference.h"
-#include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/frontend/SettingManager.h"
 #include "game/items/inventory/InventoryItem.h"
@@ -15,6 +14,7 @@ namespace MyScript {
 
 void InventoryUI::OnCreate() {
     const GameManager::SetUpScope setUp;
+    Panel.InventoryObj->Add<TimeStop>(StopTimeType::Inventory, true);
     Panel.InventoryButton->OnClick.Connect(*this, [this] { OnInventoryButtonPressed(); });
     Panel.CloseButton->OnClick.Connect(*this, [this] {
         if (!SettingManager::IsAdjustingUI()) Hide();
@@ -57,12 +57,8 @@ InventoryItemUIReference& InventoryUI::GetAvailableInventoryUIReference() {
 }
 
 void InventoryUI::OnInventoryButtonPressed() {
-    if (Panel.InventoryObj->IsActiveSelf()) {
-        Hide();
-    } else {
-        Panel.InventoryObj->SetActive(true);
-        if (!DungeonGameManager::IsOutOfCombat()) TimeManager::AddStopTime(StopTimeType::Inventory);
-    }
+    if (SettingManager::IsAdjustingUI()) return;
+    Panel.InventoryObj->SetActive(!Panel.InventoryObj->IsActiveSelf());
 
     SetHighlighted(false);
     if (TutorialManager::CurrentState() == TutorialStateType::Inventory)
@@ -71,8 +67,6 @@ void InventoryUI::OnInventoryButtonPressed() {
 
 void InventoryUI::Hide() {
     Panel.InventoryObj->SetActive(false);
-    if (Engine::Contains(TimeManager::ActiveStopTimes(), StopTimeType::Inventory))
-        TimeManager::RemoveStopTime(StopTimeType::Inventory);
 }
 
 void InventoryUI::HideWithButton() {

@@ -153,16 +153,18 @@ PowerupCardData PowerupCards::GetSaveData() {
 }
 
 /// What is read is kept to what the game can reach: a card from its first level to its powerup's last, no fewer copies
-/// than none, and from one slot level to the last.
+/// than none, and from one slot level to the last. Levels that stand in for a record that was not read have reached
+/// nothing, so no achievement counts them.
 void PowerupCards::SetSaveData(const PowerupCardData& data) {
     PowerupCards& self = Instance();
+    const bool isStandIn = SaveSystem::IsStandIn(SaveDataType::PowerupCard);
     for (const auto& row : data.Stats) {
         if (!Engine::IsDefined(row.Type)) continue;
         const int lastLevel = PowerupManager::BaseStats(row.Type).MaxLevel;
         Card(row.Type) = {std::clamp(row.Level, 1, lastLevel > 0 ? lastLevel : std::numeric_limits<int>::max()),
                           std::max(row.Quantity, 0)};
         self.SetEquipped(row.Type, row.IsActive);
-        Events::PowerupCardOnLevelChanged::Trigger(row.Type, Card(row.Type).Level);
+        if (!isStandIn) Events::PowerupCardOnLevelChanged::Trigger(row.Type, Card(row.Type).Level);
         self.Commit(row.Type);
     }
     self._cardQuantityLevel = std::max(1, std::min(data.CardQuantityLevel, StatsSo().ActiveCardQuantityMaxLevel));

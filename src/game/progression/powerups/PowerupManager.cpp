@@ -10,6 +10,7 @@
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/dungeon/modes/DifficultyManager.h"
 #include "game/frontend/CharacterSelectionManager.h"
+#include "game/frontend/SettingManager.h"
 #include "game/progression/cards/PowerupCards.h"
 #include "game/progression/experience/CharacterProgressionManager.h"
 #include "game/progression/powerups/PowerupInfoContainerReference.h"
@@ -65,7 +66,9 @@ PowerupManager::PowerupManager() : StatsSo(Engine::LoadConfig<PowerupStatsSo>("c
 
 void PowerupManager::OnCreate() {
     const GameManager::SetUpScope setUp;
-    const auto toggleList = [this] { Panel.ActivePowerupObj->SetShown(!Panel.ActivePowerupObj->IsShown()); };
+    const auto toggleList = [this] {
+        if (!SettingManager::IsAdjustingUI()) Panel.ActivePowerupObj->SetShown(!Panel.ActivePowerupObj->IsShown());
+    };
     Panel.PowerupButton->OnClick.Connect(*this, toggleList);
     Panel.CloseButton->OnClick.Connect(*this, toggleList);
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/Pool.h"
 #include "game/core/Events.h"
 #include "game/core/services/TutorialManager.h"
-#include "game/core/time/TimeManager.h"
+#include "game/core/time/TimeStop.h"
 #include "game/dungeon/economy/RewardToastDisplayer.h"
 #include "game/progression/powerups/PowerupDraw.h"
 #include "game/progression/powerups/PowerupManager.h"
@@ -46,6 +46,7 @@ int PowerupOffer::GetPowerupReRollTimes() {
 }
 
 void PowerupOffer::OnCreate() {
+    Panel.Obj->GetNode().Add<TimeStop>(StopTimeType::Powerup);
     Panel.ReRollButton->OnClick.Connect(*this, [this] { OnReRollButtonClick(); });
 }
 
@@ -89,12 +90,10 @@ void PowerupOffer::OfferNextPick() {
     const Types types = _choosePowerupTimes > 0 ? Draw({}) : Types{};
     if (types.empty()) {
         Close();
-        TimeManager::RemoveStopTime(StopTimeType::Powerup);
         return;
     }
 
     SetReRollTimes(GetPowerupReRollTimes());
-    TimeManager::AddStopTime(StopTimeType::Powerup);
     Panel.Obj->SetShown(true);
     RewardToastDisplayer::Instance().SetNoticesRaised(true);
     Deal(types);

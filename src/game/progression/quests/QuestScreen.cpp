@@ -3,8 +3,7 @@
 #include "engine/base/Math.h"
 #include "game/core/Events.h"
 #include "game/core/services/SoundManager.h"
-#include "game/core/time/TimeManager.h"
-#include "game/dungeon/DungeonGameManager.h"
+#include "game/core/time/TimeStop.h"
 #include "game/dungeon/economy/CurrencyManager.h"
 #include "game/dungeon/economy/Purchase.h"
 #include "game/dungeon/modes/DifficultyManager.h"
@@ -36,6 +35,7 @@ QuestContainerReference& AddRow(const QuestPanel::Page& page, Type type, std::st
 } // namespace
 
 void QuestScreen::OnCreate() {
+    Panel().Obj->GetNode().Add<TimeStop>(StopTimeType::Quest, true);
     AddRows();
     ShowPage(Panel().Quests);
     Goals::Instance().OnQuestChanged.Connect(*this, &QuestScreen::UpdateQuestUI);
@@ -78,13 +78,7 @@ void QuestScreen::OnEnable() {
 }
 
 void QuestScreen::OnQuestAchievementButtonClick() {
-    const bool isOpening = !Panel().Obj->IsShown();
-    Panel().Obj->SetShown(isOpening);
-    if (isOpening) {
-        if (!DungeonGameManager::IsOutOfCombat()) TimeManager::AddStopTime(StopTimeType::Quest);
-    } else if (Engine::Contains(TimeManager::ActiveStopTimes(), StopTimeType::Quest)) {
-        TimeManager::RemoveStopTime(StopTimeType::Quest);
-    }
+    Panel().Obj->SetShown(!Panel().Obj->IsShown());
 }
 
 void QuestScreen::OnClaimAllButtonClick() {

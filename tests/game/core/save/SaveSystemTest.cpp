@@ -177,7 +177,7 @@ TEST(SaveFiles, HoldAFileReplacedWithinTheIntervalUntilItIsDueOrAllMustBeWritten
     SaveFiles::Clock::time_point now;
     const auto onDisk = [&](const char* name) { return Engine::ReadFile(folder.Path() / name).value_or("-"); };
     {
-        SaveFiles files(folder.Path(), [&] { return now; });
+        SaveFiles files(folder.Path(), {}, [&] { return now; });
         files.Write("A", "1");
         files.Commit();
         now += 400ms;
@@ -371,6 +371,16 @@ TEST_F(Saves, SetAsideWhatIsNoRegularFileOrHoldsMoreThanItClaimsWithoutWaitingFo
     }
 }
 
+/// A write that the game did not live to end leaves its text beside the record, which no download claims.
+TEST_F(Saves, RemoveAWriteCutShortAtTheNextStartButNoFileOfThePlayers) {
+    SaveSystem::Load();
+    Engine::ReplaceFile(File("Setting Data.tmp"), Text("Setting Data"));
+    Engine::ReplaceFile(File("Notes.tmp"), "mine");
+    Relaunch();
+    EXPECT_FALSE(fs::exists(File("Setting Data.tmp")));
+    EXPECT_EQ(Text("Notes.tmp"), "mine");
+}
+
 TEST_F(Saves, RestoreABackupAndCarryOverOtherKeys) {
     SaveSystem::Load();
     SaveGold(9);
@@ -537,7 +547,7 @@ TEST_F(Saves, TellOfTheFirstFailedWriteAndOfAnotherOnlyOnceEveryWriteHasWorkedAg
 TEST(SaveFiles, FailUntilEveryFileThatFailedHasBeenWrittenAndReportTheFirstFailureOnce) {
     Engine::TemporaryFolder folder;
     SaveFiles::Clock::time_point now;
-    SaveFiles files(folder.Path(), [&] { return now; });
+    SaveFiles files(folder.Path(), {}, [&] { return now; });
     const auto failure = [&] {
         const auto failures = files.TakeNewFailures();
         EXPECT_LE(failures.size(), 1u);
@@ -854,6 +864,107 @@ TEST_F(Downloads, NeverUndoWhatARunSavedWhateverOfThemCannotBeRead) {
         side.erase("Currency Data");
         EXPECT_TRUE(found == side) << Sides(found);
         Restore(Device);
+    }
+}
+
+/// A start that can read neither the folder nor the journal, or cannot even look at the journal, reads and saves no
+/// record, and tells the player which of the two it cannot read. Where the game cannot know that it made a download,
+/// or made none and something else has the journal's name, no download is told of: a new one is only not taken.
+TEST_F(Downloads, TellOfAnEarlierOneOnlyWhereTheGameMadeItAndNameItsJournalWhenItCannotBeRead) {
+    const std::string journal = "Unfinished Download";
+    const StorageCalls unseen{
+        .Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true, .Looks = journal};
+    const StorageCalls unread{
+        .Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true, .Opens = journal};
+    Files partWay = Device;
+    partWay[journal] = "Currency Data\n";
+    partWay["Currency Data.old"] = Device.at("Currency Data");
+    partWay["Currency Data"] = Downloaded.at("Currency Data");
+
+    using enum SaveFailureKind;
+    const struct {
+        std::string_view Name;
+        Files Folder;
+        std::optional<StorageCalls> Failing;
+        std::optional<SaveFailureKind> Told;
+        DownloadResult Result;
+    } cases[] = {
+        {"never downloaded", Device, unseen, ReadingFolder, DownloadResult::Unwritable},
+        {"killed part way", partWay, unread, ReadingJournal, DownloadResult::EarlierUnsavedUntilRestart},
+        {"a folder of the journal's name", Device, std::nullopt, std::nullopt, DownloadResult::Unwritable},
+    };
+    // What is told and what the download gives, in one number that a traced start can return.
+    constexpr int Kinds = 32;
+    const auto startAndDownload = [&] {
+        Launch();
+        int told = 0;
+        Cards->On<Events::SaveOnFailed>(
+            [&](const Events::SaveOnFailed& failure) { told |= 1 << static_cast<int>(failure.Kind); });
+        SaveSystem::Load();
+        return static_cast<int>(SaveSystem::LoadDataFromServer(Cloud)) * Kinds + told;
+    };
+    for (const auto& [name, folder, failing, told, result] : cases) {
+        SCOPED_TRACE(name);
+        Place(folder);
+        if (!failing) fs::create_directory(File(journal));
+
+        std::optional<int> outcome;
+        if (failing) {
+            const std::optional<TracedRun> run =
+                RunWithStorageCallFault(1, 1000, StorageCallFault::Fail, EIO, startAndDownload, *failing);
+            if (!run) GTEST_SKIP() << "a process cannot be traced here";
+            outcome = run->Result;
+        } else {
+            outcome = startAndDownload();
+            EXPECT_EQ(Gold(), 165) << "the records were not read";
+            EXPECT_TRUE(fs::is_directory(File(journal)));
+        }
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(*outcome % Kinds, told ? 1 << static_cast<int>(*told) : 0);
+        EXPECT_EQ(static_cast<DownloadResult>(*outcome / Kinds), result);
+        Restore(Device);
+    }
+}
+
+/// A download killed part way or once it has landed, then a start that cannot read its journal: nothing beside the
+/// records is touched but what the download left, not a key that the player kept from before, nor a copy of it.
+TEST_F(Downloads, LeaveThePlayersOwnFilesBesideTheRecordsAsTheyAre) {
+    const Files own = {
+        {"Account Key", "the key in use"}, {"Account Key.old", "the key before"}, {"Account Key.bac", "a copy"}};
+    Files withOwn = Device;
+    withOwn.insert(own.begin(), own.end());
+    struct Case {
+        std::string_view Name;
+        StorageCalls KillAt;
+        int Call;
+        std::string Journal;
+    };
+    const StorageCalls renames{.Unlinks = false, .Flushes = false};
+    const StorageCalls folderReads{.Renames = false, .Unlinks = false, .Flushes = false, .FolderReads = true};
+    for (const auto& [name, killAt, call, journal] :
+         {Case{"part way", renames, 12, "Unfinished Download"},
+          Case{"landed", folderReads, FirstFolderReadAfterLanding, "Finished Download"}}) {
+        SCOPED_TRACE(name);
+        Restore(withOwn);
+        const std::optional<TracedRun> download = RunWithStorageCallFault(
+            call, 1, StorageCallFault::Kill, 0, [&] { return Download(false); }, killAt);
+        if (!download) GTEST_SKIP() << "a process cannot be traced here";
+        ASSERT_TRUE(download->IsReached);
+        ASSERT_TRUE(Saves::Files().contains(journal));
+
+        const StorageCalls unreadable{.Renames = false, .Unlinks = false, .Flushes = false, .Opens = journal};
+        const std::optional<TracedRun> start = RunWithStorageCallFault(
+            1, 1000, StorageCallFault::Fail, EIO,
+            [&] {
+                Relaunch();
+                return 0;
+            },
+            unreadable);
+        ASSERT_TRUE(start->IsReached);
+        Relaunch();
+        const Files found = Saves::Files();
+        for (const auto& [file, text] : own) EXPECT_EQ(found.contains(file) ? found.at(file) : "(missing)", text);
+        EXPECT_TRUE(Records(found) == Records(Device) || Records(found) == Records(Downloaded)) << Sides(found);
     }
 }
 

@@ -32,6 +32,7 @@ std::vector<unsigned> TrappedCalls(const StorageCalls& calls) {
     if (calls.Flushes) trapped.insert(trapped.end(), {SYS_fsync, SYS_fdatasync});
     if (calls.FolderReads) trapped.push_back(SYS_getdents64);
     if (calls.FolderReads || !calls.Opens.empty()) trapped.push_back(SYS_openat);
+    if (!calls.Looks.empty()) trapped.insert(trapped.end(), {SYS_stat, SYS_lstat, SYS_newfstatat, SYS_statx});
     return trapped;
 }
 
@@ -83,11 +84,23 @@ std::string TextOf(pid_t child, unsigned long long address) {
     }
 }
 
-/// An open is trapped for both kinds of call that it may be, and counts only as one that was chosen.
+bool IsNamed(pid_t child, unsigned long long path, const std::string& name) {
+    return !name.empty() && std::filesystem::path(TextOf(child, path)).filename() == name;
+}
+
+/// An open is trapped for both kinds of call that it may be, and counts only as one that was chosen. A look counts only
+/// for its name.
 bool IsChosen(pid_t child, const user_regs_struct& registers, const StorageCalls& calls) {
-    if (registers.orig_rax != SYS_openat) return true;
-    if ((registers.rdx & O_DIRECTORY) != 0) return calls.FolderReads;
-    return !calls.Opens.empty() && std::filesystem::path(TextOf(child, registers.rsi)).filename() == calls.Opens;
+    switch (registers.orig_rax) {
+        case SYS_openat:
+            if ((registers.rdx & O_DIRECTORY) != 0) return calls.FolderReads;
+            return IsNamed(child, registers.rsi, calls.Opens);
+        case SYS_stat:
+        case SYS_lstat: return IsNamed(child, registers.rdi, calls.Looks);
+        case SYS_newfstatat:
+        case SYS_statx: return IsNamed(child, registers.rsi, calls.Looks);
+        default: return true;
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@ struct StorageCalls {
     bool FolderReads = false;
     /// Opening a file of this name, in any folder, unless it is empty.
     std::string Opens;
+    /// Looking up what a file of this name is, in any folder, unless it is empty.
+    std::string Looks;
 };
 
 struct TracedRun {

@@ -1,4 +1,5 @@
 #include "engine/online/OnlineServices.h"
+#include "engine/storage/UserFile.h"
 #include "game/core/save/SaveSystem.h"
 #include "game/dungeon/DungeonGameManager.h"
 #include "game/dungeon/economy/CurrencyManager.h"
@@ -133,6 +134,36 @@ TEST(CloudCopy, AFailureLeavesTheLocalFilesAlone) {
 
     EXPECT_EQ(Gold(), 2);
     EXPECT_EQ(game.ProgressFiles(), progress);
+}
+
+/// A start that cannot put back what a download that did not finish replaced leaves that record unread, and it is not
+/// saved until the game starts again, even once it is back. Meanwhile another download is not told that every record
+/// is saved as usual.
+TEST(CloudCopy, ADownloadIsToldOfRecordsThatAreNotSavedUntilTheGameStartsAgain) {
+    OnlineGame game;
+    SetGold(200);
+    EXPECT_THAT(game.Upload(), ElementsAre(Uploaded));
+    const fs::path currency = game.DataFolder() / "Currency Data";
+    const fs::path staged = game.DataFolder() / "Currency Data.tmp";
+    // Even root can move no file onto a folder, nor remove a folder as a file.
+    game.Restart([&] {
+        Engine::WriteNewFile(game.DataFolder() / "Unfinished Download", "Currency Data\n");
+        fs::rename(currency, game.DataFolder() / "Currency Data.old");
+        fs::create_directory(currency);
+        fs::create_directory(staged);
+    });
+    game.Dismiss();
+    EXPECT_EQ(Gold(), 0);
+
+    // The save, which is not made, puts the record back, and only the staged text cannot be removed.
+    fs::remove(currency);
+    SetGold(5);
+    EXPECT_THAT(Engine::ReadFile(currency).value_or(""), testing::HasSubstr("\"Amount\" : 200"));
+    EXPECT_THAT(game.Download(), ElementsAre("Cloud/Download Data Earlier Unsaved Until Restart"));
+
+    game.Restart([&] { fs::remove(staged); });
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_THAT(game.Download(), ElementsAre(Downloaded));
 }
 
 TEST(CloudCopy, AnIncompleteOrUnreadableSaveIsNotUploadedWhichOnlyTheUploadTells) {
