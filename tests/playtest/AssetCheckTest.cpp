@@ -105,7 +105,7 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
         {"audio/BeamAttack.ogg", Holding(Engine::VorbisOfHugeCodebooks(256)),
          "a codebook of its has 8388607 entries, and a codebook may have 65536 at most"},
         {"audio/Error.ogg", Holding(Engine::VorbisOfEmptyComments(20'000)),
-         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+         "it has 20000 comments, and a sound may have 256 at most"},
         {"audio/HammerAttack.ogg", Holding(Engine::FlacAtOneHertz()),
          "it is FLAC, and an .ogg file must be Ogg Vorbis"},
         {"audio/IceAttack.ogg", Holding(Engine::Mp3WithATitleClaiming16MiB(159'000)),

@@ -18,18 +18,18 @@ using namespace SoundReading;
 /// opens the file, a level deeper on the stack for each.
 constexpr int MostStreams = 16;
 
-/// A decoder holds a packet whole, however many pages it spans. The encoder's largest header is 11 KB, and its largest
-/// packet of sound 7 KB (white noise at full scale, quality 10, 8 channels at 32 kHz).
-constexpr std::int64_t MostHeaderBytes = 64 << 10;
+/// A decoder holds a packet whole, however many pages it spans. The encoder's largest packet of sound is 7 KB (white
+/// noise at full scale, quality 10, 8 channels at 32 kHz); each header has a bound of its own.
 constexpr std::int64_t MostSoundBytes = 64 << 10;
 
 constexpr int HeaderPackets = 3;
 
 /// `header` is which of the three headers the packet is, or -1 for one of sound.
 void CheckSize(std::int64_t bytes, int header) {
-    if (header >= 0 && bytes > MostHeaderBytes)
-        Refuse(fmt::format("a header of its holds more than {} bytes, and a header may hold {} at most",
-                           MostHeaderBytes, MostHeaderBytes));
+    if (header >= 0 && bytes > VorbisHeaders::MostBytes(header))
+        Refuse(fmt::format("its {} header holds more than {} bytes, and a {} header may hold {} at most",
+                           VorbisHeaders::NameOf(header), VorbisHeaders::MostBytes(header),
+                           VorbisHeaders::NameOf(header), VorbisHeaders::MostBytes(header)));
     if (header < 0 && bytes > MostSoundBytes)
         Refuse(fmt::format("a packet of its sound holds more than {} bytes, and a packet may hold {} at most",
                            MostSoundBytes, MostSoundBytes));
@@ -130,13 +130,13 @@ void Streams::Check(const ogg_packet& packet) {
     CheckSize(packet.bytes, _header);
     if (_header == 0) {
         SoundHeaders own;
-        VorbisHeaders::ReadIdentification(packet, own);
+        VorbisHeaders::ReadIdentification(packet, own, _read);
         if (_count == 1) _headers = own;
         if (own.Channels != _headers.Channels || own.Rate != _headers.Rate)
             Refuse("it is not a sound that can be decoded (its streams differ in their rate or channels)");
     }
-    if (_header == 1) VorbisHeaders::ReadComments(packet);
-    if (_header == 2) VorbisHeaders::ReadSetup(packet, _totals);
+    if (_header == 1) VorbisHeaders::ReadComments(packet, _read);
+    if (_header == 2) VorbisHeaders::ReadSetup(packet, _read);
 }
 
 SoundHeaders ReadHeaders(ByteSource& file) {
@@ -149,10 +149,17 @@ SoundHeaders ReadHeaders(ByteSource& file) {
 std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
     CheckIsOgg(*file, path);
     try {
-        Streams streams(*file);
-        for (ogg_packet packet; streams.Next(packet);) {
+        // The walk's packets are let go before the decoder puts its own together, so that a header is held only once.
+        SoundHeaders headers;
+        std::vector<bool> positioned;
+        {
+            Streams streams(*file);
+            for (ogg_packet packet; streams.Next(packet);) {
+            }
+            headers = streams.Headers();
+            positioned = streams.Positioned();
         }
-        return std::make_unique<VorbisDecoder>(std::move(file), path, streams.Headers(), streams.Positioned());
+        return std::make_unique<VorbisDecoder>(std::move(file), path, headers, std::move(positioned));
     } catch (const Refused& refused) {
         throw AssetError(path, refused.Reason);
     }

@@ -53,7 +53,8 @@ private:
     int _count = 0;
     int _header = -1;
     SoundHeaders _headers;
-    VorbisHeaders::BookTotals _totals;
+    /// What the headers of the stream begun last say.
+    VorbisHeaders::Stream _read;
     std::vector<bool> _positioned;
 };
 

@@ -238,7 +238,7 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Click, AudioTrack::UI, VorbisOfHugeCodebooks(256),
          "a codebook of its has 8388607 entries, and a codebook may have 65536 at most"},
         {Theme, AudioTrack::Music, VorbisOfEmptyComments(20'000),
-         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+         "it has 20000 comments, and a sound may have 256 at most"},
         {Theme, AudioTrack::Music, FlacAtOneHertz(), "it is FLAC" + notVorbis},
         {Coin, AudioTrack::Effects, Mp3WithATitleClaiming16MiB(159'000), "it is MP3" + notVorbis},
         {Theme, AudioTrack::Music, WaveWithEmptyChunks(10'000, "data"), twoChunks},

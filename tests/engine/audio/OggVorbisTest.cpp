@@ -36,8 +36,7 @@ TEST(OggVorbis, OpensOnlyWhatTheReaderOfHeadersTakes) {
         {"a packet of sound past its bound", MonoOfLongBlocks(Bound + 1), tooLong},
         {"a packet of sound at its bound", MonoOfLongBlocks(Bound), ""},
         {"a wave", WaveAt(8000, 100), "it is a WAV, and an .ogg file must be Ogg Vorbis"},
-        {"a header of 80 KB", VorbisOfEmptyComments(20000),
-         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+        {"a header of 80 KB", VorbisOfEmptyComments(20000), "it has 20000 comments, and a sound may have 256 at most"},
         {"17 streams", Chained(std::vector(17, ShortVorbis())),
          "it chains more than 16 Ogg streams, and a sound may chain 16 at most"},
     };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -38,10 +40,25 @@ void ExpectRefusals(const std::vector<Refusal>& cases) {
     }
 }
 
+/// Residues that a book of 65,536 entries in 16 dimensions classifies, for which libvorbis makes a table of 65,536
+/// entries each, one allocation for each entry, when it prepares to decode.
+std::string ResiduesSharingAClassifier(std::size_t residues) {
+    VorbisSetup setup{.Books = {{.Dimensions = 16, .Entries = 1 << 16}}};
+    setup.Residues.assign(residues, Residue{.Cascades = {0, 0}});
+    return VorbisOf(setup);
+}
+
+/// The encoder's stereo, with the comments of a tagger that adds a cover art of this many bytes.
+std::string WithCoverArt(std::size_t bytes) {
+    return WithComments(ShortVorbis(), TagHeader("a tagger", {"TITLE=Ember", CoverArt(bytes)}));
+}
+
 TEST(SoundHeaders, TakesTheShapesThatMakersWriteAndSaysWhatTheyAre) {
     const std::string tenth = ShortVorbis();
     const Codebook widest{.Dimensions = 32, .Entries = Bound, .LookupType = 1, .LookupValues = 1};
     const std::string withList = WithChunk(WaveAt(44100, 100), "LIST", TitleWithoutItsEnd());
+    const Codebook full{.Entries = Bound};
+    const Codebook looked{.Entries = 4096, .LookupType = 2, .LookupValues = 4096};
     const struct {
         std::string Name;
         std::string Bytes;
@@ -65,6 +82,18 @@ TEST(SoundHeaders, TakesTheShapesThatMakersWriteAndSaysWhatTheyAre) {
          SoundType::Vorbis, SampleFormat::Vorbis, 1, 8000, 0},
         {"one stream of nine full books", VorbisOfBooks(std::vector(9, Codebook{.Entries = Bound})), SoundType::Vorbis,
          SampleFormat::Vorbis, 1, 8000, 0},
+        {"nine full books in each of two streams", Chained(std::vector(2, VorbisOfBooks(std::vector(9, full)))),
+         SoundType::Vorbis, SampleFormat::Vorbis, 1, 8000, 0},
+        {"three books that unpack to 2^21 values each", VorbisOfBooks(std::vector(3, widest)), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"seventeen books that look up 4,096 values each", VorbisOfBooks(std::vector(17, looked)), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"five residues sharing a classifier of 65,536 entries", ResiduesSharingAClassifier(5), SoundType::Vorbis,
+         SampleFormat::Vorbis, 1, 8000, 0},
+        {"the encoder's with a cover art of 60 KB", WithCoverArt(60 << 10), SoundType::Vorbis, SampleFormat::Vorbis, 2,
+         44100, 0},
+        {"the encoder's with a cover art of 8 MiB", WithCoverArt(8 << 20), SoundType::Vorbis, SampleFormat::Vorbis, 2,
+         44100, 0},
         {"256 comments", VorbisOfEmptyComments(256), SoundType::Vorbis, SampleFormat::Vorbis, 1, 8000, 0},
         {"16-bit stereo", WaveAt(44100, 1000), SoundType::Wave, SampleFormat::Integer, 2, 44100, 1000},
         {"8-bit mono", WaveOf(1, 1, 8, 8000, 10), SoundType::Wave, SampleFormat::Integer, 1, 8000, 10},
@@ -148,9 +177,6 @@ std::string WithIdentification(std::uint32_t channels, std::uint32_t rate) {
 
 TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
     const Codebook wide{.Dimensions = 32, .Entries = Bound, .LookupType = 1, .LookupValues = 1};
-    const Codebook full{.Entries = Bound};
-    const Codebook looked{.Entries = 4096, .LookupType = 2, .LookupValues = 4096};
-    const std::string nine = VorbisOfBooks(std::vector(9, full));
     std::string unsynced = VorbisOfBooks({{}});
     unsynced[unsynced.find("BCV")] = 'X';
     Reseal(unsynced, PageSizes(unsynced, 0).first + PageSizes(unsynced, 0).second);
@@ -175,16 +201,22 @@ TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
          SoundType::Vorbis, "a codebook of its looks up 4097 values, and a codebook may look up 4096 at most"},
         {"a lookup of the first type", VorbisOfBooks({{.Entries = 4097, .LookupType = 1, .LookupValues = 4097}}),
          SoundType::Vorbis, "a codebook of its looks up 4097 values, and a codebook may look up 4096 at most"},
-        {"entries over two streams", Chained({nine, nine}), SoundType::Vorbis,
-         "its codebooks have more than 1048576 entries in all, and a sound's may have 1048576 at most"},
-        {"lookups that unpack too far", VorbisOfBooks({wide, wide, wide}), SoundType::Vorbis,
-         "its codebooks unpack to more than 4194304 values in all, and a sound's may unpack to 4194304 at most"},
-        {"too many values looked up", VorbisOfBooks(std::vector(17, looked)), SoundType::Vorbis,
-         "its codebooks look up more than 65536 values in all, and a sound's may look up 65536 at most"},
+        {"64 residues sharing a classifier of 65,536 entries", ResiduesSharingAClassifier(64), SoundType::Vorbis,
+         "decoding it would take 355 MiB, and a sound may take 32 MiB at most"},
+        {"six residues sharing it", ResiduesSharingAClassifier(6), SoundType::Vorbis,
+         "decoding it would take 35 MiB, and a sound may take 32 MiB at most"},
+        {"lookups that unpack too far", VorbisOfBooks({wide, wide, wide, wide}), SoundType::Vorbis,
+         "decoding it would take 36 MiB, and a sound may take 32 MiB at most"},
         {"257 comments", VorbisOfEmptyComments(257), SoundType::Vorbis,
          "it has 257 comments, and a sound may have 256 at most"},
-        {"a comment header of 80 KB", VorbisOfEmptyComments(20000), SoundType::Vorbis,
-         "a header of its holds more than 65536 bytes, and a header may hold 65536 at most"},
+        {"a comment of 12 MiB",
+         OggStream({IdentificationHeader(1, 8000), TagHeader("", {std::string(12 << 20, 'a')}), SetupHeader({{}}),
+                    std::string(1, '\0')}),
+         SoundType::Vorbis,
+         "its comment header holds more than 12582912 bytes, and a comment header may hold 12582912 at most"},
+        {"a setup of 80 KB",
+         VorbisOfBooks(std::vector(2, Codebook{.Entries = Bound, .Lengths = std::vector(Bound, 16)})),
+         SoundType::Vorbis, "its setup header holds more than 65536 bytes, and a setup header may hold 65536 at most"},
         {"9 channels", WithIdentification(9, 8000), SoundType::Vorbis,
          "it has 9 channels, and a sound may have 1 to 8"},
         {"no channels", WithIdentification(0, 8000), SoundType::Vorbis,
@@ -199,6 +231,150 @@ TEST(SoundHeaders, RefusesVorbisWhoseHeadersWouldTakeADecoderPastItsRoom) {
         {"a page of a stream that never began", stray, SoundType::Vorbis,
          "it is not a sound that can be decoded (a stream is damaged)"},
     });
+}
+
+/// Three books, one to classify, one of values and one without, a floor and a residue of each type, and a mapping of
+/// one submap to each mode.
+VorbisSetup SetupOfEveryPart() {
+    VorbisSetup setup{
+        .Books = {{}, {.Dimensions = 2, .Entries = 4, .LookupType = 1, .LookupValues = 2}, {.Entries = 4}}};
+    setup.Floors = {{}, {.Type = 0, .Books = {1}}};
+    setup.Residues = {{}, {.Type = 2, .Cascades = {1}, .Books = {1}}};
+    setup.Mappings = {{}, {.Floors = {1}, .Residues = {1}}};
+    setup.Modes = {{}, {.IsLong = 1, .Mapping = 1}};
+    return setup;
+}
+
+/// A floor of the second type whose partitions are all of one class of this many dimensions, and whose posts are at
+/// 2, 3 and on.
+Floor FloorOfPosts(std::vector<int> partitions, std::vector<int> dimensions) {
+    Floor floor{.Partitions = std::move(partitions), .RangeBits = 7};
+    int posts = 0;
+    for (const int dimension : dimensions) floor.Classes.push_back({.Dimensions = dimension});
+    for (const int partition : floor.Partitions) posts += dimensions[static_cast<std::size_t>(partition)];
+    for (int post = 0; post < posts; ++post) floor.Posts.push_back(post + 2);
+    return floor;
+}
+
+/// Every limit that libvorbis holds the setup to when it reads it and prepares to decode, each at the limit and one
+/// past it, in three channels.
+TEST(SoundHeaders, TakesASetupOnlyAsTheDecoderWould) {
+    const auto floorClass = [](int book, int subbook) {
+        return [=](VorbisSetup& setup) {
+            setup.Floors[0] = {.Partitions = {0},
+                               .Classes = {{.Subclasses = 1, .Book = book, .Subbooks = {0, subbook}}}};
+            setup.Floors[0].RangeBits = 2;
+            setup.Floors[0].Posts = {1};
+        };
+    };
+    const auto posts = [](std::vector<int> values) {
+        return [=](VorbisSetup& setup) {
+            setup.Floors[0] = {.Partitions = {0}, .Classes = {{.Dimensions = 2}}, .RangeBits = 2, .Posts = values};
+        };
+    };
+    const struct {
+        std::string Name;
+        std::function<void(VorbisSetup&)> Change;
+        bool IsTaken;
+    } cases[] = {
+        {"every part", [](VorbisSetup&) {}, true},
+        {"codewords one by one, some unused",
+         [](VorbisSetup& setup) {
+             setup.Books[0] = {.Entries = 4, .Lengths = {1, 0, 2, 2}};
+         },
+         true},
+        {"a codeword too few for a whole tree",
+         [](VorbisSetup& setup) {
+             setup.Books[0] = {.Entries = 2, .Lengths = {1, 2}};
+         },
+         false},
+        {"a codeword too many",
+         [](VorbisSetup& setup) {
+             setup.Books[2] = {.Entries = 3, .Lengths = {1, 1, 1}};
+         },
+         false},
+        {"a book of one codeword of a bit", [](VorbisSetup& setup) { setup.Books[2] = {.Entries = 1}; }, true},
+        {"a book of one codeword of two bits",
+         [](VorbisSetup& setup) { setup.Books[2] = {.Entries = 1, .Lengths = {2}}; }, false},
+        {"a lookup of a third type", [](VorbisSetup& setup) { setup.Books[1].LookupType = 3; }, false},
+        {"a time that carries something", [](VorbisSetup& setup) { setup.Times = {1}; }, false},
+        {"a floor of a third type", [](VorbisSetup& setup) { setup.Floors[0].Type = 2; }, false},
+        {"63 posts",
+         [](VorbisSetup& setup) {
+             setup.Floors[0] = FloorOfPosts({0, 0, 0, 0, 0, 0, 0, 1}, {8, 7});
+         },
+         true},
+        {"64 posts", [](VorbisSetup& setup) { setup.Floors[0] = FloorOfPosts(std::vector(8, 0), {8}); }, false},
+        {"posts between the ends", posts({1, 2}), true},
+        {"a post at an end", posts({1, 0}), false},
+        {"two posts at one place", posts({2, 2}), false},
+        {"a class chosen by the last book", floorClass(2, 0), true},
+        {"a class chosen by a book past the last", floorClass(3, 0), false},
+        {"a subclass of the last book", floorClass(0, 3), true},
+        {"a subclass of a book past the last", floorClass(0, 4), false},
+        {"a floor of the first type of no order", [](VorbisSetup& setup) { setup.Floors[1].Order = 0; }, false},
+        {"of no rate", [](VorbisSetup& setup) { setup.Floors[1].Rate = 0; }, false},
+        {"of no scale", [](VorbisSetup& setup) { setup.Floors[1].Scale = 0; }, false},
+        {"of a book without values",
+         [](VorbisSetup& setup) {
+             setup.Floors[1].Books = {1, 2};
+         },
+         false},
+        {"of a book past the last", [](VorbisSetup& setup) { setup.Floors[1].Books = {3}; }, false},
+        {"a residue of a fourth type", [](VorbisSetup& setup) { setup.Residues[1].Type = 3; }, false},
+        {"classified by a book past the last", [](VorbisSetup& setup) { setup.Residues[0].Classifier = 3; }, false},
+        {"as many partitions as its classifier has entries",
+         [](VorbisSetup& setup) {
+             setup.Residues[0].Cascades = {0, 0};
+         },
+         true},
+        {"a partition more",
+         [](VorbisSetup& setup) {
+             setup.Residues[0].Cascades = {0, 0, 0};
+         },
+         false},
+        {"a stage of the fourth", [](VorbisSetup& setup) { setup.Residues[1].Cascades = {8}; }, true},
+        {"a stage of a book without values", [](VorbisSetup& setup) { setup.Residues[1].Books = {2}; }, false},
+        {"a stage of a book past the last", [](VorbisSetup& setup) { setup.Residues[1].Books = {3}; }, false},
+        {"a mapping of a second type", [](VorbisSetup& setup) { setup.Mappings[0].Type = 1; }, false},
+        {"the last channel coupled",
+         [](VorbisSetup& setup) {
+             setup.Mappings[0].Couplings = {{2, 0}, {0, 1}};
+         },
+         true},
+        {"a channel past the last coupled",
+         [](VorbisSetup& setup) {
+             setup.Mappings[0].Couplings = {{3, 0}};
+         },
+         false},
+        {"a channel coupled to itself",
+         [](VorbisSetup& setup) {
+             setup.Mappings[0].Couplings = {{1, 1}};
+         },
+         false},
+        {"what is reserved set", [](VorbisSetup& setup) { setup.Mappings[0].Reserved = 1; }, false},
+        {"channels in the last submap",
+         [](VorbisSetup& setup) {
+             setup.Mappings[0] = {.Submaps = 2, .Channels = {0, 1, 1}, .Floors = {0, 1}, .Residues = {0, 1}};
+         },
+         true},
+        {"a channel in a submap past the last",
+         [](VorbisSetup& setup) {
+             setup.Mappings[0] = {.Submaps = 2, .Channels = {0, 2, 1}, .Floors = {0, 1}, .Residues = {0, 1}};
+         },
+         false},
+        {"a submap of a floor past the last", [](VorbisSetup& setup) { setup.Mappings[0].Floors = {2}; }, false},
+        {"a submap of a residue past the last", [](VorbisSetup& setup) { setup.Mappings[0].Residues = {2}; }, false},
+        {"a mode of a mapping past the last", [](VorbisSetup& setup) { setup.Modes[1].Mapping = 2; }, false},
+        {"a mode of a second window", [](VorbisSetup& setup) { setup.Modes[0].Window = 1; }, false},
+        {"a mode of a second transform", [](VorbisSetup& setup) { setup.Modes[0].Transform = 1; }, false},
+        {"no end", [](VorbisSetup& setup) { setup.Framing = 0; }, false},
+    };
+    for (const auto& [name, change, isTaken] : cases) {
+        VorbisSetup setup = SetupOfEveryPart();
+        change(setup);
+        EXPECT_EQ(Read(VorbisOf(setup, 3), SoundType::Vorbis).Refusal, isTaken ? "" : Damaged) << name;
+    }
 }
 
 TEST(SoundHeaders, RefusesAWaveWhoseFormatOrChunksWouldMisleadADecoder) {
@@ -249,16 +425,17 @@ TEST(SoundHeaders, StopsReadingAtTheBoundThatAFileOversteps) {
         std::string Name;
         std::string Bytes;
         SoundType Type;
+        std::uint64_t Furthest;
     } cases[] = {
-        {"a comment header of 4 MB", VorbisOfEmptyComments(1'000'000), SoundType::Vorbis},
-        {"a million empty chunks", WaveWithEmptyChunks(1'000'000, "LIST"), SoundType::Wave},
-        {"a million chunks of samples", WaveWithEmptyChunks(1'000'000, "data"), SoundType::Wave},
+        {"a comment header of 13 MB", VorbisOfEmptyComments(3'300'000), SoundType::Vorbis, (12u << 20) + 4 * Bound},
+        {"a million empty chunks", WaveWithEmptyChunks(1'000'000, "LIST"), SoundType::Wave, 4 * Bound},
+        {"a million chunks of samples", WaveWithEmptyChunks(1'000'000, "data"), SoundType::Wave, 4 * Bound},
     };
-    for (const auto& [name, bytes, type] : cases) {
+    for (const auto& [name, bytes, type, furthest] : cases) {
         SCOPED_TRACE(name);
         WatchedBytes file(bytes);
         EXPECT_NE(ReadSoundHeaders(file, type).Refusal, "");
-        EXPECT_LE(file.Furthest, 4u * Bound);
+        EXPECT_LE(file.Furthest, furthest);
     }
 }
 
