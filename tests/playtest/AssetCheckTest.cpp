@@ -83,6 +83,7 @@ SoundCase Unfit(std::string_view path, std::string_view kind) {
 TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
     const std::string quiet = Engine::QuietMinute();
     const std::string tenth = Engine::ShortVorbis();
+    const std::string tone = Engine::WaveAt(Engine::Tone(4410, 44'100), 44'100);
     const auto oddRate = [](long rate) {
         return fmt::format("it is sampled at {} Hz, and a sound may be sampled at 8000 to 192000 Hz", rate);
     };
@@ -92,7 +93,7 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
         Unfit("audio/CavesMusic.ogg", "endless zeros"),
         Unfit("audio/ButtonClick.wav", "a sparse file of 8 TiB"),
         {"audio/CoinPickup.ogg", Holding(Engine::RandomBytes(5000)), "it is not a sound that can be decoded.*"},
-        {"audio/LevelUp.ogg", Holding(quiet), "it lasts 60 seconds, and an effect may last 10 at most"},
+        {"audio/LevelUp.ogg", Holding(quiet), "it lasts longer than the 10 seconds that an effect may last at most"},
         {"audio/OpenChest.ogg", Holding(Engine::QuietMinuteClaimingASecond()),
          "it lasts longer than the 10 seconds that an effect may last at most"},
         {"audio/NecropolisMusic.ogg", Holding(Engine::Chained(std::vector(17, tenth))),
@@ -120,6 +121,8 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
         {"audio/ProjectileAttack.ogg", Holding(Engine::Chained(std::vector(16, tenth))), ""},
         {"audio/SpearAttack.wav", Holding(Engine::WaveOf(3, 8, 32, 44'100, 1000)), ""},
         {"audio/SwordAttack.ogg", Holding(Synth::ToVorbis(Synth::Sound(19'200), 1.0f, 8, 192'000)), ""},
+        {"audio/HammerExplosion.wav", Holding(Engine::WithChunk(tone, "bext", std::string(603, '\0'))), ""},
+        {"audio/EnterTheDungeon.wav", Holding(Engine::WaveOf(1, 2, 16, 44'100, 0)), "it holds no samples"},
     };
     const AssetsCopy assets;
     std::vector<testing::Matcher<const std::string&>> expected;
@@ -136,6 +139,24 @@ TEST(AssetCheck, NamesEachSoundThatTheGameCannotPlayAndWhy) {
     if (peak) {
         EXPECT_LT(*peak, 12u << 20);
     }
+}
+
+/// What a wave holds beside its format and samples is passed over, whatever it claims, and the music plays: loops by
+/// the billion, a title of 16 MiB or one without its end, half a frame after the samples, a chunk of odd length.
+TEST(AssetCheck, TakesMusicWhoseOtherChunksClaimWhatTheyWill) {
+    const std::string tone = Engine::WaveAt(Engine::Tone(4410, 44'100), 44'100);
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"audio/MenuMusic.wav", Engine::WithChunk(tone, "smpl", Engine::SamplerChunk(1u << 31, {}))},
+        {"audio/CavesMusic.wav", Engine::WithChunk(tone, "id3 ", Engine::Id3TitleClaiming16MiB())},
+        {"audio/ForgeMusic.wav", Engine::WithChunk(tone, "LIST", Engine::TitleWithoutItsEnd())},
+        {"audio/CryptMusic.wav", Engine::WithHalfAFrame(tone)},
+        {"audio/NecropolisMusic.wav", Engine::WithChunk(tone, "iXML", std::string(4691, 'x'))},
+    };
+    const AssetsCopy assets;
+    for (const auto& [path, bytes] : cases) Holding(bytes)(assets.Path() / path);
+
+    MyScript::TestGame game;
+    EXPECT_THAT(FindAssetProblems(), testing::IsEmpty());
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "engine/storage/Assets.h"
 
 // The input is a sound file, read as `check` and the game read it under each of the two names that a clip may have,
-// as an effect and as music: its headers are checked, an effect is decoded whole, and music is opened and decoded for
-// its first seconds. Whatever the bytes, each may only be refused with an `AssetError`, and within the budget of heap
-// below, since a file that takes more would take the game past what it may hold.
+// as an effect and as music, by the very functions that they call: an effect is decoded whole, and music for its
+// first seconds as its stream decodes it, looped. Whatever the bytes, each may only be refused with an `AssetError`,
+// and within the budget of heap below, since a file that takes more would take the game past what it may hold.
 namespace {
 
 using namespace Engine;
@@ -17,9 +17,6 @@ constexpr const char* Paths[] = {"audio/Fuzzed.ogg", "audio/Fuzzed.wav"};
 /// The game holds 144 MiB at the menu, with its own sounds, and may reach 300 MiB, which leaves 156 MiB for what a
 /// file takes above that: the most heap that reading and decoding it holds at once.
 constexpr std::size_t HeapBytes = std::size_t{156} << 20;
-
-/// Long enough for every header and the first few pieces of each stream, and short enough that a run stays quick.
-constexpr long OpeningSeconds = 4;
 
 /// The opening of music is all that a run decodes of it, so a seed of Ogg Vorbis keeps the pages that begin within
 /// this many bytes. The built waves are short effects, and are kept whole.
@@ -82,12 +79,10 @@ std::vector<std::string> Seeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Fuzz::HeapBudget budget(HeapBytes);
-    // Closing an output waits for its thread, so one serves every input.
-    static const SoundDecoder::DecodingOutput output;
     const std::string_view bytes = Fuzz::AsText(data, size);
     for (const std::string path : Paths) {
         Refusable([&] { SoundDecoder::DecodeEffect(bytes, path); });
-        Refusable([&] { SoundDecoder::DecodeOpening(bytes, path, OpeningSeconds); });
+        Refusable([&] { SoundDecoder::DecodeOpening(bytes, path, SoundDecoder::OpeningSeconds); });
     }
     return 0;
 }

@@ -25,6 +25,10 @@ void Audio::SetTrackVolume(AudioTrack track, float volume) {
     if (_mixer) _mixer->RefreshVolumes();
 }
 
+bool Audio::IsMusicSounding() const {
+    return _mixer && _mixer->IsMusicSounding();
+}
+
 std::vector<AudioClip> Audio::MissingClips() {
     auto clips = AudioClip::All();
     std::erase_if(clips, [](AudioClip clip) { return Assets::Exists(Mixer::PathOf(clip)); });

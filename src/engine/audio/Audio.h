@@ -57,16 +57,19 @@ public:
     /// The clip last started on the music track, or none once the track is stopped.
     AudioClip Music() const { return _music.Clip; }
 
+    /// Music is heard, or about to be once its file is opened: not faded out, ended or refused.
+    bool IsMusicSounding() const;
+
     /// The latest plays, oldest first.
     const std::deque<Playback>& Recent() const { return _recent; }
 
     /// The clips named so far that have no file.
     static std::vector<AudioClip> MissingClips();
 
-    /// Opens each clip's file as it would be played on its track, with or without a device: music as a stream, and an
-    /// effect decoded whole. Gives a line for each that would not be heard, which names the file and says why: it is
-    /// missing, not a regular file, too large or not a sound that can be decoded, or it is an effect longer than one
-    /// may be.
+    /// Decodes each clip's file as it would be played on its track, with or without a device, through what plays it:
+    /// music's first seconds as its stream decodes them, and an effect whole. Gives a line for each that would not be
+    /// heard, which names the file and says why: it is missing, not a regular file, too large or not a sound that can
+    /// be decoded, or it is an effect longer than one may be.
     static std::vector<std::string> Refusals(std::span<const Playback> sounds);
 
 private:

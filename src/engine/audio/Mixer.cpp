@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-using SoundDecoder::Owned;
-
 constexpr int EffectVoices = 32;
 constexpr int UIVoices = 8;
 
@@ -23,9 +21,8 @@ constexpr std::size_t MostCopies = 4;
 /// Copies that start this close together are heard as one louder sound, so only the first plays.
 constexpr double ShortestRepeat = 0.03;
 
-// Sound that starts or stops in mid-wave clicks.
+// Sound that starts or stops in mid-wave clicks. Music fades in and out by itself.
 constexpr int EffectFadeMilliseconds = 40;
-constexpr int MusicFadeMilliseconds = 250;
 
 int GroupOf(AudioTrack track) {
     return static_cast<int>(track);
@@ -35,27 +32,24 @@ int RepeatsOf(const Playback& playback) {
     return playback.IsLooped ? -1 : 0;
 }
 
-/// What the clip's file gives, or null after telling the player why it gives nothing.
-template <class Loaded>
-Loaded* LoadOrTell(AudioClip clip, Owned<Loaded> (*load)(const std::string& path)) {
-    const std::string path = Mixer::PathOf(clip);
-    try {
-        return load(path).release();
-    } catch (const AssetError& error) {
-        Log::Alert(fmt::format("{} cannot be played: {}", path, error.Reason()));
-        return nullptr;
-    }
-}
-
 void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+void PlayMusic(void* music, Uint8* bytes, int size) {
+    static_cast<MusicStream*>(music)->Pull({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+void Tell(const std::string& path, std::string_view reason) {
+    Log::Alert(fmt::format("{} cannot be played: {}", path, reason));
+}
+
 } // namespace
 
-struct Mixer::Stream {
-    Playback Sound;
-    Owned<Mix_Music> File;
+/// An effect's samples, and the chunk that plays them from where they are.
+struct Mixer::Samples {
+    std::vector<float> Frames;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> Chunk{nullptr, Mix_FreeChunk};
 };
 
 std::unique_ptr<Mixer> Mixer::Open(const Audio& audio) {
@@ -74,13 +68,11 @@ std::string Mixer::PathOf(AudioClip clip) {
 }
 
 std::vector<std::string> Mixer::Refusals(std::span<const Playback> sounds) {
-    // Closing an output waits for its thread, so one serves them all.
-    const SoundDecoder::DecodingOutput output;
     std::vector<std::string> refusals;
     for (const Playback& sound : sounds) {
         try {
             if (sound.Track == AudioTrack::Music) {
-                SoundDecoder::OpenStream(PathOf(sound.Clip));
+                SoundDecoder::DecodeOpening(PathOf(sound.Clip), SoundDecoder::OpeningSeconds);
             } else {
                 SoundDecoder::DecodeEffect(PathOf(sound.Clip));
             }
@@ -95,14 +87,15 @@ Mixer::Mixer(const Audio& audio) : _audio(audio), _limiter(SoundDecoder::OutputR
     Mix_AllocateChannels(EffectVoices + UIVoices);
     Mix_GroupChannels(0, EffectVoices - 1, GroupOf(AudioTrack::Effects));
     Mix_GroupChannels(EffectVoices, EffectVoices + UIVoices - 1, GroupOf(AudioTrack::UI));
+    Mix_HookMusic(PlayMusic, &_music);
     Mix_SetPostMix(Limit, &_limiter);
 }
 
 Mixer::~Mixer() {
-    Mix_HaltMusic();
-    _stream.reset();
-    _samples.clear();
+    Mix_HookMusic(nullptr, nullptr);
     Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    _samples.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -120,7 +113,7 @@ void Mixer::Play(const Playback& playback) {
 void Mixer::Stop(AudioTrack track) {
     if (track == AudioTrack::Music) {
         _waitingMusic.reset();
-        Mix_FadeOutMusic(MusicFadeMilliseconds);
+        _music.FadeOut();
     } else {
         // A muted voice does not fade, so it is given the same time to live instead.
         Mix_FadeOutGroup(GroupOf(track), EffectFadeMilliseconds);
@@ -131,20 +124,26 @@ void Mixer::Stop(AudioTrack track) {
 }
 
 void Mixer::RefreshVolumes() {
-    if (_stream) Mix_VolumeMusic(LevelOf(_stream->Sound));
-    for (int voice = 0; voice < std::ssize(_voices); ++voice) Mix_Volume(voice, LevelOf(_voices[voice].Sound));
+    _music.SetVolume(LevelOf(_started));
+    for (int voice = 0; voice < std::ssize(_voices); ++voice)
+        Mix_Volume(voice, RoundToInt(LevelOf(_voices[voice].Sound) * MIX_MAX_VOLUME));
 }
 
 void Mixer::StartWaitingMusic() {
-    if (!_waitingMusic || Mix_PlayingMusic()) return;
-    const AudioClip clip = _waitingMusic->Clip;
-    Mix_Music* music = _refusedMusic.contains(clip.Index()) ? nullptr : LoadOrTell(clip, SoundDecoder::OpenStream);
-    if (!music) _refusedMusic.insert(clip.Index());
-    _stream = std::make_unique<Stream>(Stream{*_waitingMusic, {music, Mix_FreeMusic}});
-    _waitingMusic.reset();
-    if (!_stream->File) return;
-    Mix_VolumeMusic(LevelOf(_stream->Sound));
-    Mix_FadeInMusic(_stream->File.get(), RepeatsOf(_stream->Sound), MusicFadeMilliseconds);
+    TellRefusedMusic();
+    if (!_waitingMusic || _music.IsSounding()) return;
+    const Playback next = *std::exchange(_waitingMusic, std::nullopt);
+    if (_refusedMusic.contains(next.Clip.Index())) return;
+    _started = next;
+    _startedPath = PathOf(next.Clip);
+    _music.Start(_startedPath, _started.IsLooped, LevelOf(_started));
+}
+
+void Mixer::TellRefusedMusic() {
+    const std::optional<std::string> refusal = _music.TakeRefusal();
+    if (!refusal) return;
+    Tell(_startedPath, *refusal);
+    _refusedMusic.insert(_started.Clip.Index());
 }
 
 void Mixer::PlayEffect(const Playback& playback) {
@@ -161,15 +160,27 @@ void Mixer::PlayEffect(const Playback& playback) {
     const int voice = free >= 0 ? free : oldest;
     _voices[voice] = {playback, Time::RealNow()};
     Mix_HaltChannel(voice);
-    Mix_Volume(voice, LevelOf(playback));
+    Mix_Volume(voice, RoundToInt(LevelOf(playback) * MIX_MAX_VOLUME));
     Mix_PlayChannel(voice, samples, RepeatsOf(playback));
 }
 
+/// Null, once the player is told why, for a clip whose file gives nothing.
 Mix_Chunk* Mixer::SamplesOf(AudioClip clip) {
-    const auto [entry, isNew] = _samples.try_emplace(clip.Index(), nullptr, Mix_FreeChunk);
-    Samples& samples = entry->second;
-    if (isNew) samples.reset(LoadOrTell(clip, SoundDecoder::DecodeEffect));
-    return samples.get();
+    const auto [entry, isNew] = _samples.try_emplace(clip.Index(), std::make_unique<Samples>());
+    Samples& samples = *entry->second;
+    if (!isNew) return samples.Chunk.get();
+    const std::string path = PathOf(clip);
+    try {
+        samples.Frames = SoundDecoder::DecodeEffect(path);
+    } catch (const AssetError& error) {
+        Tell(path, error.Reason());
+        return nullptr;
+    }
+    SDL_ClearError();
+    samples.Chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.Frames.data()),
+                                          static_cast<Uint32>(samples.Frames.size() * sizeof(float))));
+    if (!samples.Chunk) Tell(path, SDL_GetError());
+    return samples.Chunk.get();
 }
 
 std::vector<int> Mixer::VoicesOf(AudioClip clip) const {
@@ -182,8 +193,8 @@ std::vector<int> Mixer::VoicesOf(AudioClip clip) const {
     return voices;
 }
 
-int Mixer::LevelOf(const Playback& playback) const {
-    return RoundToInt(Clamp01(playback.Volume) * _audio.TrackVolume(playback.Track) * MIX_MAX_VOLUME);
+float Mixer::LevelOf(const Playback& playback) const {
+    return Clamp01(playback.Volume) * _audio.TrackVolume(playback.Track);
 }
 
 } // namespace Engine

@@ -1,58 +1,79 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-struct Mix_Chunk;
-// As SDL_mixer declares it, so that this header needs none of its own.
-typedef struct _Mix_Music Mix_Music;
+#include "engine/audio/DecodedSound.h"
 
-namespace Engine {
+struct _SDL_AudioStream;
 
-/// Reads sound files as the output plays them: music is opened to be streamed, and an effect is decoded whole. The
-/// headers of a file are checked before any decoder sees it, and a file is decoded as what its name says it is, an
-/// ".ogg" as Ogg Vorbis and a ".wav" as a wave, never as what a decoder guesses from its content. Each throws
-/// `AssetError` for a file that is missing or refused, naming it and saying why.
-namespace SoundDecoder {
+/// Reads sound files as the output plays them, one way for the game, `check` and the fuzzer alike. A file is opened as
+/// what its name says it is, an ".ogg" as Ogg Vorbis and a ".wav" as a wave, its headers are read before a sample is
+/// decoded, and its samples are converted to the output's format. Music is read a piece at a time as it plays, and an
+/// effect is decoded whole. Each throws `AssetError` for a file that is missing or refused, naming it and saying why.
+namespace Engine::SoundDecoder {
 
-/// Every sound is decoded to the rate that the output plays.
+/// The output plays stereo floats at this rate, and every sound is converted to it.
 constexpr int OutputRate = 44100;
+constexpr int OutputChannels = 2;
 
-template <class Loaded>
-using Owned = std::unique_ptr<Loaded, void (*)(Loaded*)>;
+/// Music is decoded this many frames at a time.
+constexpr std::size_t PieceFrames = 2048;
 
-/// Opens the output in the format that the decoders decode to, on the audio subsystem that is already started.
+/// An effect is held whole once it is decoded, so it may last no longer than this: four times the longest that the
+/// game ships (2.4 s).
+constexpr int LongestEffectSeconds = 10;
+
+/// Opens the output in its format, on the audio subsystem that is already started.
 bool OpenOutput();
 
-/// The decoders decode to the output's format, so they need an output. Where there is none, this opens one that is
-/// heard nowhere, for as long as it lives.
-class DecodingOutput {
+/// The sound at the asset path, or in the bytes given for a file at the path, which must outlive it.
+std::unique_ptr<DecodedSound> Open(const std::string& path);
+std::unique_ptr<DecodedSound> Open(std::string_view bytes, const std::string& path);
+
+/// A sound in the output's format from its first frame on, and, where it is looped, over again from its first frame
+/// once it ends, with nothing between.
+class OutputSound {
 public:
-    DecodingOutput();
-    ~DecodingOutput();
-    DecodingOutput(const DecodingOutput&) = delete;
-    DecodingOutput& operator=(const DecodingOutput&) = delete;
+    OutputSound(std::unique_ptr<DecodedSound> sound, std::string path, bool isLooped);
+    ~OutputSound();
+    OutputSound(OutputSound&&) noexcept;
+    OutputSound& operator=(OutputSound&&) noexcept;
+
+    /// Fills `stereo` with frames, left and right in turn, and says how many: fewer only once the sound has ended.
+    std::size_t Read(std::span<float> stereo);
+
+    /// The frames of the sound's own that were read since it last began.
+    std::uint64_t SoundFrames() const { return _soundFrames; }
 
 private:
-    bool _isOwn = false;
+    void Decode();
+
+    std::unique_ptr<DecodedSound> _sound;
+    std::string _path;
+    bool _isLooped;
+    std::unique_ptr<_SDL_AudioStream, void (*)(_SDL_AudioStream*)> _converter;
+    std::vector<float> _samples;
+    std::uint64_t _soundFrames = 0;
+    bool _hasEnded = false;
 };
 
-/// Music is read a piece at a time as it plays.
-Owned<Mix_Music> OpenStream(const std::string& path);
+/// Music as its stream reads it, looped or not.
+OutputSound OpenMusic(const std::string& path, bool isLooped);
 
-/// An effect is decoded whole, so it is one whose length can be known, or held to, before it takes its room.
-Owned<Mix_Chunk> DecodeEffect(const std::string& path);
+/// Of music, `check` and the fuzzer decode this much: every header, and the first few pieces of each stream.
+constexpr long OpeningSeconds = 4;
 
-/// As the two above, from the bytes of a file at the path, which need not be there. The music reads the bytes as it
-/// plays, so they must outlive it.
-Owned<Mix_Music> OpenStream(std::string_view bytes, const std::string& path);
-Owned<Mix_Chunk> DecodeEffect(std::string_view bytes, const std::string& path);
-
-/// Opens music from the bytes as `OpenStream` does, then decodes what the stream would play first, without an output
-/// that plays it: Ogg Vorbis for this many seconds with libvorbisfile, and a wave that claims to last no longer whole,
-/// as an effect is decoded.
+/// What looped music plays first, for this many seconds, read as its stream reads it.
+void DecodeOpening(const std::string& path, long seconds);
 void DecodeOpening(std::string_view bytes, const std::string& path, long seconds);
 
-} // namespace SoundDecoder
-} // namespace Engine
+/// An effect whole, as stereo frames, left and right in turn. One that lasts too long is refused as soon as it has.
+std::vector<float> DecodeEffect(const std::string& path);
+std::vector<float> DecodeEffect(std::string_view bytes, const std::string& path);
+
+} // namespace Engine::SoundDecoder

@@ -8,7 +8,8 @@
 #include "engine/audio/OggVorbis.h"
 #include "engine/audio/SoundKinds.h"
 #include "engine/audio/SoundReading.h"
-#include "engine/audio/WaveHeaders.h"
+#include "engine/audio/WaveReader.h"
+#include "engine/storage/Assets.h"
 
 namespace Engine {
 namespace SoundReading {
@@ -65,14 +66,23 @@ namespace {
 
 using namespace SoundReading;
 
+/// Enough for the furthest tag that tells another kind of sound: a tracker module's, 1080 bytes in.
+constexpr std::size_t KindBytes = 1084;
+
+/// Where the file's content is of the kind that its name says, what that kind is; otherwise it is refused, named by
+/// what it is.
+std::string_view CheckKind(BlockReader& reader, SoundType type) {
+    const std::string start = reader.Start(KindBytes);
+    const std::string_view kind = SoundKinds::KindOf(start);
+    if ((type == SoundType::Vorbis && kind == "Ogg") || (type == SoundType::Wave && kind == "a WAV")) return kind;
+    if (kind.empty()) Refuse(fmt::format("it is not a sound that can be decoded, and {}", RuleOf(type)));
+    Refuse(fmt::format("it is {}, and {}", kind == "Ogg" ? SoundKinds::FirstCodecOf(start) : kind, RuleOf(type)));
+}
+
 SoundHeaders Read(ByteSource& file, SoundType type) {
     BlockReader reader(file);
-    const std::string start = reader.Start(1084);
-    const std::string_view kind = SoundKinds::KindOf(start);
-    if (type == SoundType::Vorbis && kind == "Ogg") return OggVorbis::ReadHeaders(file);
-    if (type == SoundType::Wave && kind == "a WAV") return WaveHeaders::ReadHeaders(reader);
-    if (kind.empty()) Refuse(fmt::format("it is not a sound that can be decoded, and {}", RuleOf(type)));
-    Refuse(fmt::format("it is {}, and {}", kind == "Ogg" ? "Ogg Vorbis" : kind, RuleOf(type)));
+    if (CheckKind(reader, type) == "Ogg") return OggVorbis::ReadHeaders(file);
+    return WaveReader::ReadHeaders(reader);
 }
 
 } // namespace
@@ -84,11 +94,28 @@ std::size_t HeldBytes::Read(std::uint64_t place, std::span<unsigned char> bytes)
     return count;
 }
 
+SoundType TypeOf(const std::string& path) {
+    if (path.ends_with(".ogg")) return SoundType::Vorbis;
+    if (path.ends_with(".wav")) return SoundType::Wave;
+    throw AssetError(path, "it is named as neither Ogg Vorbis (.ogg) nor WAV (.wav)");
+}
+
 SoundHeaders ReadSoundHeaders(ByteSource& file, SoundType type) {
     try {
         return Read(file, type);
     } catch (const Refused& refused) {
         return {.Refusal = refused.Reason};
+    }
+}
+
+std::unique_ptr<DecodedSound> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path) {
+    const SoundType type = TypeOf(path);
+    try {
+        BlockReader reader(*file);
+        if (CheckKind(reader, type) == "a WAV") return WaveReader::Open(std::move(file), path);
+        return OggVorbis::Open(std::move(file), path);
+    } catch (const Refused& refused) {
+        throw AssetError(path, refused.Reason);
     }
 }
 

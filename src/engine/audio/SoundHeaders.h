@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/audio/DecodedSound.h"
 
 namespace Engine {
 
@@ -35,6 +38,9 @@ private:
 /// What a sound file must be, as its name's extension says: `.ogg` or `.wav`.
 enum class SoundType { Vorbis, Wave };
 
+/// Throws `AssetError` for a path named as neither.
+SoundType TypeOf(const std::string& path);
+
 enum class SampleFormat { Vorbis, Integer, Float };
 
 /// What a sound file is, by its headers alone. A file is taken only in the shapes that the game plays, and only where
@@ -55,5 +61,10 @@ struct SoundHeaders {
 /// Reads the headers of a file that must be of this type, and nothing after them but the pages or chunks that begin
 /// another stream or hold another header.
 SoundHeaders ReadSoundHeaders(ByteSource& file, SoundType type);
+
+/// Opens the sound to be decoded as what its name says it is, never as what its content looks like, once its headers
+/// are read as above: an ".ogg" as Ogg Vorbis and a ".wav" as a wave. Throws `AssetError` for a file that is refused,
+/// naming it and saying why.
+std::unique_ptr<DecodedSound> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path);
 
 } // namespace Engine

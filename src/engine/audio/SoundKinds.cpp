@@ -54,4 +54,20 @@ std::string_view CodecOf(std::string_view packet) {
     return "Ogg of another codec than Vorbis";
 }
 
+std::string_view FirstCodecOf(std::string_view start) {
+    // A page's header is 27 bytes and then the lengths of its segments, and a packet ends at a segment shorter than
+    // 255 bytes.
+    constexpr std::size_t HeaderBytes = 27;
+    if (start.size() < HeaderBytes) return CodecOf({});
+    const std::size_t segments = static_cast<unsigned char>(start[HeaderBytes - 1]);
+    const std::string_view lengths = start.substr(HeaderBytes, segments);
+    std::size_t packet = 0;
+    for (const char length : lengths) {
+        packet += static_cast<unsigned char>(length);
+        if (static_cast<unsigned char>(length) < 255) break;
+    }
+    const std::string_view body = start.substr(std::min(start.size(), HeaderBytes + segments));
+    return CodecOf(body.substr(0, packet));
+}
+
 } // namespace Engine::SoundKinds

@@ -11,4 +11,7 @@ std::string_view KindOf(std::string_view start);
 /// What the first packet of an Ogg stream says it holds.
 std::string_view CodecOf(std::string_view packet);
 
+/// What the first packet of an Ogg file says it holds, from as many of the file's first bytes as there are.
+std::string_view FirstCodecOf(std::string_view start);
+
 } // namespace Engine::SoundKinds

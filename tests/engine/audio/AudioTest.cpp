@@ -1,17 +1,17 @@
 #include <cstdlib>
-#include <fstream>
+#include <thread>
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "engine/TestScene.h"
+#include "engine/audio/AssetsFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/UnfitSounds.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Assets.h"
-#include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/UnfitFiles.h"
 #include "synth/Vorbis.h"
 
@@ -27,6 +27,12 @@ const AudioClip Theme("MenuMusic");
 Audio& AddAudio(Scene& scene, const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, true);
     return scene.Root().Add<Audio>(Audio::Output::Device);
+}
+
+/// Music is opened by a thread of its own, which the test waits for before the mixer tells what it found.
+void AwaitMusic(Mixer& mixer) {
+    while (mixer.IsMusicOpening()) std::this_thread::yield();
+    mixer.StartWaitingMusic();
 }
 
 TEST(Audio, KeepsTheSameStateWithAndWithoutADevice) {
@@ -63,7 +69,7 @@ TEST(Audio, OpensTheDeviceAfterTheFirstFrameAndThenBeginsTheMusicAskedForBefore)
     EXPECT_FALSE(audio.HasDevice());
     scene.Step();
     ASSERT_TRUE(audio.HasDevice());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(audio.IsMusicSounding());
 }
 
 TEST(Audio, AClipWithoutAFileIsListedAndPlaysAsSilence) {
@@ -107,26 +113,6 @@ TEST(Mixer, AFloodOfEffectsThinsItselfAndLeavesTheButtonsAlone) {
     EXPECT_EQ(mixer->VoicesOf(Click).size(), 1u);
 }
 
-/// A folder given in place of the installed assets, which holds only what a test writes into it.
-class AssetsFolder {
-public:
-    AssetsFolder() { Assets::SetRoot(_folder.Path()); }
-    ~AssetsFolder() { Assets::SetRoot({}); }
-    AssetsFolder(const AssetsFolder&) = delete;
-    AssetsFolder& operator=(const AssetsFolder&) = delete;
-
-    std::filesystem::path Path() const { return _folder.Path(); }
-
-    void Write(const std::string& path, const std::string& bytes) const {
-        std::filesystem::create_directories((_folder.Path() / path).parent_path());
-        if (!(std::ofstream(_folder.Path() / path, std::ios::binary) << bytes))
-            throw std::runtime_error("cannot write " + path);
-    }
-
-private:
-    TemporaryFolder _folder;
-};
-
 // The built music and long effects are compressed and the short effects are not, so each override here comes in the
 // other format. The sounds are far shorter than any that is built, which tells which file was opened.
 TEST(Mixer, PlaysTheSoundsOfTheAssetsFolderInPlaceOfTheBuiltOnesWhateverTheirFormat) {
@@ -148,9 +134,11 @@ TEST(Mixer, PlaysTheSoundsOfTheAssetsFolderInPlaceOfTheBuiltOnesWhateverTheirFor
         const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
         mixer->Play({clip, track, 1.0f, true});
         mixer->StartWaitingMusic();
+        AwaitMusic(*mixer);
 
         if (track == AudioTrack::Music) {
-            EXPECT_NEAR(Mix_MusicDuration(nullptr), static_cast<double>(Frames) / Synth::SampleRate, 1e-6);
+            EXPECT_EQ(Mixer::PathOf(clip), fmt::format("audio/{}.{}", clip.Name(), extension));
+            EXPECT_TRUE(mixer->IsMusicSounding());
         } else {
             ASSERT_THAT(mixer->VoicesOf(clip), testing::SizeIs(1));
             EXPECT_EQ(Mix_GetChunk(mixer->VoicesOf(clip).front())->alen, Frames * 2 * sizeof(float));
@@ -172,12 +160,13 @@ TEST(Mixer, SaysWhyItPlaysNoSoundOfTheAssetsFolderThatIsTooLargeOrNotAFileAndPla
             const auto mixer = Mixer::Open(scene.Root().Add<Audio>());
             mixer->Play({clip, track, 1.0f, true});
             mixer->StartWaitingMusic();
+            AwaitMusic(*mixer);
             mixer->Play({Click, AudioTrack::UI, 1.0f, true});
 
             ASSERT_FALSE(Log::Recent().empty());
             EXPECT_THAT(Log::Recent().back().Text,
                         testing::MatchesRegex(fmt::format("{} cannot be played: {}", path, problem)));
-            EXPECT_EQ(Mix_PlayingMusic(), 0);
+            EXPECT_FALSE(mixer->IsMusicSounding());
             EXPECT_THAT(mixer->VoicesOf(clip), testing::IsEmpty());
             EXPECT_THAT(mixer->VoicesOf(Click), testing::SizeIs(1));
         }
@@ -196,12 +185,14 @@ std::string OddRate(long rate) {
 }
 
 /// A player's build keeps no log, so a sound that is refused would otherwise only be missed. Music that starts again
-/// is not told of again. Each file here is tiny; a long effect is refused by the length that it gives before it is
-/// decoded, and one that gives none is refused too. So is a file of more chained streams, or of a rate, than a decoder
-/// can open or convert within its room, and a wave whose length the decoders would not agree on. So is every kind of
-/// sound that the game does not ship, and a file whose headers would have a decoder take more than its room: Vorbis
-/// codebooks or comments of more than a decoder's stack or heap holds, or a wave of more channels or chunks than a
-/// maker writes. What is told is what the decoder found, not an error that SDL kept from before.
+/// is not told of again. Each file here is tiny; a long effect is refused once it has decoded longer than an effect
+/// may last, whatever it claims. So is a file of more chained streams, or of a rate, than a decoder can open or
+/// convert within its room, a wave whose chunks are not laid out as RIFF lays them, or of two formats, and a sound
+/// that holds nothing to hear. So is every kind of sound that the game does not ship, and a file whose headers would
+/// have a decoder take more than its room: Vorbis codebooks or comments of more than a decoder's stack or heap holds,
+/// or a wave of more channels or chunks than a maker writes. Chunks that the reader passes over play, whatever they
+/// claim: loops by the billion, a title of 16 MiB or one without its end. What is told is what the decoder found, not
+/// an error that SDL kept from before.
 TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     Log::SetEnabled(false);
     const std::string noise = RandomBytes(5000);
@@ -214,14 +205,15 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
     const std::string notVorbis = ", and an .ogg file must be Ogg Vorbis";
     const std::string aiff = "it is AIFF, and a .wav file must be a WAV of PCM or float samples";
     const std::string wide = Synth::ToVorbis(Synth::Sound(19'200), 1.0f, 8, 192'000);
+    const std::string tone = WaveAt(Tone(4410, 44'100), 44'100);
+    const std::string tooLong = "it lasts longer than the 10 seconds that an effect may last at most";
+    const std::string unpadded = "a chunk of it claims 16777216 bytes, and the file holds 15 after its header";
     const std::tuple<AudioClip, AudioTrack, std::string, std::string> cases[] = {
         {Coin, AudioTrack::Effects, noise, "it is not a sound that can be decoded.*"},
         {Theme, AudioTrack::Music, noise, "it is not a sound that can be decoded.*"},
-        {Click, AudioTrack::UI, quiet, "it lasts 60 seconds, and an effect may last 10 at most"},
-        {Click, AudioTrack::UI, WaveOf(1, 1, 8, 8000, 88'000),
-         "it lasts 11 seconds, and an effect may last 10 at most"},
-        {Click, AudioTrack::UI, QuietMinuteClaimingASecond(),
-         "it lasts longer than the 10 seconds that an effect may last at most"},
+        {Click, AudioTrack::UI, quiet, tooLong},
+        {Click, AudioTrack::UI, WaveOf(1, 1, 8, 8000, 88'000), tooLong},
+        {Click, AudioTrack::UI, QuietMinuteClaimingASecond(), tooLong},
         {Coin, AudioTrack::Effects, QuietMinuteOfUntoldLength(), "it is FLAC" + notVorbis},
         {Theme, AudioTrack::Music, tooManyStreams, chainedStreams},
         {Coin, AudioTrack::Effects, tooManyStreams, chainedStreams},
@@ -233,8 +225,11 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Click, AudioTrack::UI, WaveAt(4'100'000, 40'000), OddRate(4'100'000)},
         {Click, AudioTrack::UI, WaveAt(7999, 100), OddRate(7999)},
         {Coin, AudioTrack::Effects, WaveAt(192'001, 1000), OddRate(192'001)},
-        {Theme, AudioTrack::Music, WaveEndingInAFormatAt(4'194'302), OddRate(4'194'302)},
-        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100), twoChunks},
+        {Theme, AudioTrack::Music, WaveEndingInAFormatAt(4'194'302), unpadded},
+        {Click, AudioTrack::UI, WaveEndingInAFormatAt(44'100), unpadded},
+        {Theme, AudioTrack::Music, WithChunk(WaveAt(44'100, 100), "fmt ", WaveAt(8000, 1).substr(20, 16)), twoChunks},
+        {Theme, AudioTrack::Music, WaveOf(1, 2, 16, 44'100, 0), "it holds no samples"},
+        {Coin, AudioTrack::Effects, WaveOf(1, 2, 16, 44'100, 0), "it holds no samples"},
         {Theme, AudioTrack::Music, AiffAt(4'194'302, 40'000), aiff},
         {Coin, AudioTrack::Effects, AiffAt(44'100, 1000), aiff},
         {Click, AudioTrack::UI, AiffAt(8000, 100, 257, 16), aiff},
@@ -258,6 +253,14 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         {Coin, AudioTrack::Effects, WaveOf(3, 8, 32, 44'100, 1000), ""},
         {Theme, AudioTrack::Music, wide, ""},
         {Click, AudioTrack::UI, wide, ""},
+        {Theme, AudioTrack::Music, WithChunk(tone, "smpl", SamplerChunk(1u << 31, {})), ""},
+        {Click, AudioTrack::UI, WithChunk(tone, "smpl", SamplerChunk(1u << 31, {})), ""},
+        {Theme, AudioTrack::Music, WithChunk(tone, "id3 ", Id3TitleClaiming16MiB()), ""},
+        {Theme, AudioTrack::Music, WithChunk(tone, "LIST", TitleWithoutItsEnd()), ""},
+        {Coin, AudioTrack::Effects, WithChunk(tone, "LIST", TitleWithoutItsEnd()), ""},
+        {Theme, AudioTrack::Music, WithHalfAFrame(tone), ""},
+        {Theme, AudioTrack::Music, WithChunk(tone, "iXML", std::string(4691, 'x')), ""},
+        {Coin, AudioTrack::Effects, WithChunk(tone, "bext", std::string(603, '\0')), ""},
     };
     for (const auto& [clip, track, bytes, problem] : cases) {
         SCOPED_TRACE(fmt::format("{} on {}: {}", clip.Name(), track, problem));
@@ -276,11 +279,12 @@ TEST(Mixer, TellsOnceInEveryBuildOfEachSoundThatItRefuses) {
         for (int time = 0; time < (isPlayed ? 1 : 2); ++time) {
             mixer->Play({clip, track, 1.0f, true});
             mixer->StartWaitingMusic();
+            AwaitMusic(*mixer);
         }
 
         EXPECT_EQ(CountLines(line) - linesBefore, isPlayed ? 0 : 1);
         if (track == AudioTrack::Music) {
-            EXPECT_EQ(Mix_PlayingMusic(), isPlayed);
+            EXPECT_EQ(mixer->IsMusicSounding(), isPlayed);
         } else {
             EXPECT_EQ(mixer->VoicesOf(clip).size(), isPlayed ? 1u : 0u);
         }
@@ -320,11 +324,12 @@ TEST(Mixer, OpensASoundOnlyAsWhatItsNameSaysItIs) {
         const std::ptrdiff_t linesBefore = CountLines(fmt::format("{} cannot be played: {}", path, problem));
         mixer->Play({clip, track, 1.0f, true});
         mixer->StartWaitingMusic();
+        AwaitMusic(*mixer);
 
         const bool isPlayed = problem.empty();
         EXPECT_EQ(CountLines(fmt::format("{} cannot be played: {}", path, problem)) - linesBefore, isPlayed ? 0 : 1);
         if (track == AudioTrack::Music) {
-            EXPECT_EQ(Mix_PlayingMusic(), isPlayed);
+            EXPECT_EQ(mixer->IsMusicSounding(), isPlayed);
         } else {
             EXPECT_EQ(mixer->VoicesOf(clip).size(), isPlayed ? 1u : 0u);
         }

@@ -56,6 +56,7 @@ std::string WithCoverArt(std::size_t bytes) {
 TEST(SoundHeaders, TakesTheShapesThatMakersWriteAndSaysWhatTheyAre) {
     const std::string tenth = ShortVorbis();
     const Codebook widest{.Dimensions = 32, .Entries = Bound, .LookupType = 1, .LookupValues = 1};
+    const std::string withList = WithChunk(WaveAt(44100, 100), "LIST", TitleWithoutItsEnd());
     const Codebook full{.Entries = Bound};
     const Codebook looked{.Entries = 4096, .LookupType = 2, .LookupValues = 4096};
     const struct {
@@ -102,6 +103,16 @@ TEST(SoundHeaders, TakesTheShapesThatMakersWriteAndSaysWhatTheyAre) {
         {"extensible floats", WaveOf(3, 2, 32, 192000, 100, true), SoundType::Wave, SampleFormat::Float, 2, 192000,
          100},
         {"64 chunks", WaveWithEmptyChunks(62, "LIST"), SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+        {"an iXML chunk of odd length, padded", WithChunk(WaveAt(44100, 100), "iXML", std::string(4691, 'x')),
+         SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+        {"a bext chunk of odd length, padded, and a list", WithChunk(withList, "bext", std::string(603, '\0')),
+         SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+        {"a sampler claiming 2^31 loops", WithChunk(WaveAt(44100, 100), "smpl", SamplerChunk(1u << 31, {})),
+         SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+        {"an ID3 title claiming 16 MiB", WithChunk(WaveAt(44100, 100), "id3 ", Id3TitleClaiming16MiB()),
+         SoundType::Wave, SampleFormat::Integer, 2, 44100, 100},
+        {"half a frame after the samples", WithHalfAFrame(WaveAt(44100, 100)), SoundType::Wave, SampleFormat::Integer,
+         2, 44100, 100},
     };
     for (const auto& [name, bytes, type, format, channels, rate, frames] : cases) {
         SCOPED_TRACE(name);
@@ -151,6 +162,7 @@ TEST(SoundHeaders, RefusesEveryOtherKindOfSoundByWhatItIs) {
         {"AIFF of 257 channels", AiffAt(8000, 100, 257, 16), SoundType::Wave, "it is AIFF, and " + WaveRule},
         {"a wave as .ogg", wave, SoundType::Vorbis, "it is a WAV, and " + OggRule},
         {"Vorbis as .wav", tenth, SoundType::Wave, "it is Ogg Vorbis, and " + WaveRule},
+        {"Opus as .wav", opus, SoundType::Wave, "it is Opus, and " + WaveRule},
         {"ADPCM", waveOf(2, false), SoundType::Wave, "it is a WAV of ADPCM samples, and " + WaveRule},
         {"\xc2\xb5-law", waveOf(7, false), SoundType::Wave, "it is a WAV of \xc2\xb5-law samples, and " + WaveRule},
         {"extensible ADPCM", waveOf(0x11, true), SoundType::Wave, "it is a WAV of IMA ADPCM samples, and " + WaveRule},
@@ -374,12 +386,15 @@ TEST(SoundHeaders, RefusesAWaveWhoseFormatOrChunksWouldMisleadADecoder) {
     cut.resize(cut.size() - 1);
     std::string overlong = WaveOf(1, 2, 16, 8000, 10) + std::string("LIST\xf0\xff\xff\xffINFO", 12);
     WriteLittleEndian(overlong, 4, overlong.size() - 8, 4);
+    const std::string oddFormat = WaveAt(4'194'302, 1).substr(20, 16);
+    const std::string twoFormats = WithChunk(WithChunk(WaveAt(8000, 100), "fmt ", oddFormat), "odd ", "x");
+    const std::string twoChunks = "it has more than one chunk of format or of samples, which decoders read differently";
     ExpectRefusals({
-        {"two chunks of samples", WaveWithEmptyChunks(100, "data"), SoundType::Wave,
-         "it has more than one chunk of format or of samples, which decoders read differently"},
-        {"a second format after an odd chunk", WaveEndingInAFormatAt(44100), SoundType::Wave,
-         "it has more than one chunk of format or of samples, which decoders read differently"},
-        {"an odd rate in the second format", WaveEndingInAFormatAt(4'194'302), SoundType::Wave, OddRate(4'194'302)},
+        {"two chunks of samples", WaveWithEmptyChunks(100, "data"), SoundType::Wave, twoChunks},
+        {"a second format after an odd chunk, padded", twoFormats, SoundType::Wave, twoChunks},
+        // The walk takes the byte after the odd chunk for its padding, and so the next chunk's header one byte late.
+        {"a format after an odd chunk without its padding", WaveEndingInAFormatAt(44100), SoundType::Wave,
+         "a chunk of it claims 16777216 bytes, and the file holds 15 after its header"},
         {"65 chunks", WaveWithEmptyChunks(63, "LIST"), SoundType::Wave,
          "it has more than 64 chunks, and a wave may have 64 at most"},
         {"9 channels", WaveOf(3, 9, 32, 8000, 10), SoundType::Wave, "it has 9 channels, and a sound may have 1 to 8"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -275,6 +276,121 @@ inline std::string WaveOf(std::uint16_t tag, std::uint16_t channels, std::uint16
     bytes += "data";
     write(std::uint64_t{frameBytes} * frames, 4);
     bytes += std::string(std::size_t{frameBytes} * frames, '\0');
+    return bytes;
+}
+
+/// The wave with a chunk of this name and these bytes just before its samples, and a byte of padding after the chunk
+/// where its length is odd, as RIFF lays it out.
+inline std::string WithChunk(std::string wave, std::string_view name, std::string_view body) {
+    std::string chunk = std::string(name) + std::string(4, '\0') + std::string(body);
+    WriteLittleEndian(chunk, 4, body.size(), 4);
+    if (body.size() % 2 == 1) chunk += '\0';
+    // After the header of the file and the format chunk, whose length follows its name.
+    const std::size_t samples = 20 + static_cast<std::uint8_t>(wave[16]) + 256 * static_cast<std::uint8_t>(wave[17]);
+    wave.insert(samples, chunk);
+    WriteLittleEndian(wave, 4, wave.size() - 8, 4);
+    return wave;
+}
+
+/// A sampler's chunk: its maker, the pitch and timing of the samples, how many loops it claims, and those it holds,
+/// each an id, a kind, its first and last frame, a fraction and how many times it plays, 0 for ever.
+inline std::string SamplerChunk(std::uint32_t claimedLoops,
+                                const std::vector<std::pair<std::uint32_t, std::uint32_t>>& loops) {
+    std::string body(36 + 24 * loops.size(), '\0');
+    WriteLittleEndian(body, 28, claimedLoops, 4);
+    for (std::size_t loop = 0; loop < loops.size(); ++loop) {
+        WriteLittleEndian(body, 36 + 24 * loop + 8, loops[loop].first, 4);
+        WriteLittleEndian(body, 36 + 24 * loop + 12, loops[loop].second, 4);
+    }
+    return body;
+}
+
+/// A tag of ID3 version 2.3, as a chunk of a wave may hold one, whose title claims 16 MiB and holds a word.
+inline std::string Id3TitleClaiming16MiB() {
+    std::string frame = "TIT2" + std::string("\x01\x00\x00\x00\x00\x00", 6) + std::string(1, '\0') + "Title";
+    // The tag's size is in four bytes of seven bits.
+    std::string tag = std::string("ID3\x03\x00\x00", 6) + std::string(3, '\0') + static_cast<char>(frame.size());
+    return tag + frame;
+}
+
+/// A list of tags whose title runs to the end of the list without the zero that ends a text.
+inline std::string TitleWithoutItsEnd() {
+    return "INFOINAM" + std::string("\x05\x00\x00\x00", 4) + "Title";
+}
+
+/// The wave of 16-bit stereo samples with half a frame more after its samples.
+inline std::string WithHalfAFrame(std::string wave) {
+    const std::size_t samples = wave.find("data") + 4;
+    const std::uint32_t length = static_cast<std::uint32_t>(wave.size() - (samples + 4)) + 2;
+    WriteLittleEndian(wave, samples, length, 4);
+    wave += std::string("\x40\x40", 2);
+    WriteLittleEndian(wave, 4, wave.size() - 8, 4);
+    return wave;
+}
+
+/// A sound of a tone, half as loud as it may be, of this many frames at the rate, in both channels.
+inline Synth::Sound Tone(std::size_t frames, long rate, double hertz = 441.0) {
+    Synth::Sound sound(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto sample = static_cast<float>(
+            0.5 * std::sin(2.0 * M_PI * hertz * static_cast<double>(frame) / static_cast<double>(rate)));
+        sound[frame] = {sample, sample};
+    }
+    return sound;
+}
+
+/// The sound as a 16-bit stereo WAV at the rate, each of its frames a frame at that rate.
+inline std::string WaveAt(const Synth::Sound& sound, std::uint32_t rate) {
+    std::string bytes = Synth::ToWave(sound);
+    WriteLittleEndian(bytes, 24, rate, 4);
+    WriteLittleEndian(bytes, 28, std::uint64_t{4} * rate, 4);
+    return bytes;
+}
+
+/// The Ogg Vorbis stream with its comments in place of the encoder's, paged again as the encoder pages it, each packet
+/// at the position that it had.
+inline std::string WithComments(const std::string& vorbis, const std::vector<std::string>& comments) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(vorbis.size()));
+    std::copy(vorbis.begin(), vorbis.end(), buffer);
+    ogg_sync_wrote(&sync, static_cast<long>(vorbis.size()));
+    ogg_stream_state read;
+    ogg_stream_state written;
+    std::string bytes;
+    const auto append = [&](const ogg_page& page) {
+        bytes.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+        bytes.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    };
+    std::string header = "\x03vorbis" + std::string(8, '\0');
+    WriteLittleEndian(header, 11, comments.size(), 4);
+    for (const std::string& comment : comments) {
+        header += std::string(4, '\0') + comment;
+        WriteLittleEndian(header, header.size() - comment.size() - 4, comment.size(), 4);
+    }
+    header += '\x01';
+    ogg_page page;
+    ogg_packet packet;
+    for (int number = 0; ogg_sync_pageout(&sync, &page) == 1;) {
+        if (ogg_page_bos(&page)) {
+            ogg_stream_init(&read, ogg_page_serialno(&page));
+            ogg_stream_init(&written, ogg_page_serialno(&page));
+        }
+        ogg_stream_pagein(&read, &page);
+        for (; ogg_stream_packetout(&read, &packet) == 1; ++number) {
+            if (number == 1) {
+                packet.packet = reinterpret_cast<unsigned char*>(header.data());
+                packet.bytes = static_cast<long>(header.size());
+            }
+            ogg_stream_packetin(&written, &packet);
+            const auto out = number < 3 ? ogg_stream_flush : ogg_stream_pageout;
+            while (out(&written, &page) != 0) append(page);
+        }
+    }
+    while (ogg_stream_flush(&written, &page) != 0) append(page);
+    ogg_stream_clear(&read);
+    ogg_stream_clear(&written);
+    ogg_sync_clear(&sync);
     return bytes;
 }
 
