@@ -5,8 +5,8 @@
 namespace Fuzz {
 
 /// Holds an input to a budget of heap: the most that was live at once while it ran, above what was live when it began.
-/// Every allocation of the process counts, whichever library makes it, and each block at what the game's allocator
-/// takes for it, its header included, so that an input counts the same in every build. One input is held at a time.
+/// Every allocation of the process counts, whichever library makes it, as `Heap` counts it. One input is held at a
+/// time.
 ///
 /// At the end of the input, one that went over is reported and the process aborts, so that the fuzzer keeps the input
 /// and a replay of it fails.
@@ -22,7 +22,6 @@ public:
 
 private:
     std::size_t _bytes;
-    std::ptrdiff_t _start;
 };
 
 } // namespace Fuzz

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
-/// The heap that this thread takes between `Begin` and `End`, each allocation counted as the allocator takes it, its
-/// header and rounding included. The program replaces the C library's allocation functions to count, and forwards
-/// each to it.
+/// The heap of the whole process, counted where every library's allocations pass, each block at what the C library
+/// takes for it, its header included, so that a program counts the same in every build. A program that links this
+/// counts every allocation, its own and every library's, on every thread.
 namespace Heap {
 
-struct Count {
-    /// The most held at once.
-    std::uint64_t Peak = 0;
-    /// Held at the end, which is 0 once all that was taken is given back.
-    std::int64_t Held = 0;
-    std::uint64_t Allocations = 0;
-};
+/// False where the sanitizer of the build took no hooks, so nothing is counted.
+bool IsCounted();
 
+/// Counts the peak from now on, above what is live now.
 void Begin();
-Count End();
+
+/// The most that has been live at once since `Begin`, above what was live then.
+std::size_t Peak();
 
 } // namespace Heap

@@ -50,10 +50,18 @@ Synth::Sound Quarter(long rate) {
     return sound;
 }
 
+/// libogg's state, cleared however its reading ends, since a reader of the headers throws the reason that it refuses.
+template <class State, int (*Clear)(State*)>
+struct Cleared {
+    ~Cleared() { Clear(&Held); }
+    State Held{};
+};
+
 /// Each page of the file in turn, read a block at a time as the game's reader reads it.
 template <class TakePage>
 void ForEachPage(std::string_view file, TakePage takePage) {
-    ogg_sync_state sync;
+    Cleared<ogg_sync_state, ogg_sync_clear> cleared;
+    ogg_sync_state& sync = cleared.Held;
     ogg_sync_init(&sync);
     for (std::size_t place = 0;;) {
         ogg_page page;
@@ -69,13 +77,13 @@ void ForEachPage(std::string_view file, TakePage takePage) {
         ogg_sync_wrote(&sync, static_cast<long>(read));
         place += read;
     }
-    ogg_sync_clear(&sync);
 }
 
 /// The packets of the first stream, as each page completes them, until `takePacket` says no more.
 template <class TakePacket>
 void ForEachPacket(std::string_view file, TakePacket takePacket) {
-    ogg_stream_state stream{};
+    Cleared<ogg_stream_state, ogg_stream_clear> cleared;
+    ogg_stream_state& stream = cleared.Held;
     bool isBegun = false;
     ForEachPage(file, [&](ogg_page& page) {
         if (!isBegun) ogg_stream_init(&stream, ogg_page_serialno(&page));
@@ -86,7 +94,6 @@ void ForEachPacket(std::string_view file, TakePacket takePacket) {
         }
         return true;
     });
-    ogg_stream_clear(&stream);
 }
 
 /// What the reader says that decoding the stream takes, or the reason that it refuses it.
@@ -114,7 +121,7 @@ Model ModelOf(std::string_view file) {
 
 /// The heap that libogg and libvorbis take to read the file's headers, set up to decode and decode its packets, with
 /// what the reader's buffer of pages takes.
-Heap::Count Measure(std::string_view file) {
+std::size_t Measure(std::string_view file) {
     Heap::Begin();
     vorbis_info info;
     vorbis_comment comment;
@@ -142,12 +149,12 @@ Heap::Count Measure(std::string_view file) {
     }
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
-    return Heap::End();
+    return Heap::Peak();
 }
 
 /// The same through the game's own decoder, which reads the whole file's headers before it decodes, and then decodes
 /// all of it. Nothing is counted for a file that it refuses.
-Heap::Count MeasureDecoder(std::string_view file) {
+std::size_t MeasureDecoder(std::string_view file) {
     std::vector<float> samples(std::size_t{8} << 12);
     Heap::Begin();
     try {
@@ -155,10 +162,9 @@ Heap::Count MeasureDecoder(std::string_view file) {
         while (sound->Read(samples) > 0) {
         }
     } catch (const Engine::AssetError&) {
-        Heap::End();
-        return {};
+        return 0;
     }
-    return Heap::End();
+    return Heap::Peak();
 }
 
 struct Case {
@@ -166,12 +172,10 @@ struct Case {
     int Channels = 0;
     std::string Bytes;
     struct Model Model;
-    Heap::Count Heap;
-    Heap::Count Decoder;
+    std::size_t Heap;
+    std::size_t Decoder;
     /// Of the more that either took.
-    double Ratio() const {
-        return static_cast<double>(std::max(Heap.Peak, Decoder.Peak)) / static_cast<double>(Model.Bytes);
-    }
+    double Ratio() const { return static_cast<double>(std::max(Heap, Decoder)) / static_cast<double>(Model.Bytes); }
 };
 
 void Run(Case& sound) {
@@ -281,14 +285,14 @@ std::string SharedClassifier(int residues) {
 
 std::string Row(const Case& sound) {
     return fmt::format("{:<58} {:>10} {:>10.2f} {:>10.2f} {:>10.2f} {:>6.3f}  {}", sound.Name, sound.Bytes.size(),
-                       sound.Model.Bytes / MiB, sound.Heap.Peak / MiB, sound.Decoder.Peak / MiB, sound.Ratio(),
+                       sound.Model.Bytes / MiB, sound.Heap / MiB, sound.Decoder / MiB, sound.Ratio(),
                        sound.Model.Refusal.empty() ? "taken" : sound.Model.Refusal);
 }
 
 void Summarise(std::span<const Case> cases) {
     const auto byRatio = [](const Case& a, const Case& b) { return a.Ratio() < b.Ratio(); };
     const auto byHeap = [](const Case& a, const Case& b) {
-        return std::max(a.Heap.Peak, a.Decoder.Peak) < std::max(b.Heap.Peak, b.Decoder.Peak);
+        return std::max(a.Heap, a.Decoder) < std::max(b.Heap, b.Decoder);
     };
     const auto [least, most] = std::minmax_element(cases.begin(), cases.end(), byRatio);
     const auto largest = std::max_element(cases.begin(), cases.end(), byHeap);
@@ -302,7 +306,7 @@ void Summarise(std::span<const Case> cases) {
         double ratio = 0;
         for (const Case& sound : cases) {
             if (sound.Channels != channels) continue;
-            heap = std::max({heap, sound.Heap.Peak, sound.Decoder.Peak});
+            heap = std::max({heap, sound.Heap, sound.Decoder});
             model = std::max(model, sound.Model.Bytes);
             ratio = std::max(ratio, sound.Ratio());
         }
@@ -359,9 +363,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     Heap::Begin();
     const std::string refusal = Engine::ReadSoundHeaders(held, Engine::SoundType::Vorbis).Refusal;
-    const Heap::Count reader = Heap::End();
+    const std::size_t reader = Heap::Peak();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    fmt::print("\nthe reader refuses the last in {:.2f} ms, holding {} bytes at most: {}\n", took.count(), reader.Peak,
+    fmt::print("\nthe reader refuses the last in {:.2f} ms, holding {} bytes at most: {}\n", took.count(), reader,
                refusal);
 
     int failures = 0;

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/SoundKinds.h"
+#include "engine/audio/OtherKinds.h"
 #include "engine/audio/SoundReading.h"
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/storage/Assets.h"
 
 namespace Engine::OggVorbis {
@@ -43,7 +43,7 @@ void CheckSize(std::int64_t bytes, int header) {
 }
 
 std::string_view CodecOf(const ogg_page& page) {
-    return SoundKinds::CodecOf(
+    return OtherKinds::CodecOf(
         std::string_view(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len)));
 }
 
@@ -146,7 +146,7 @@ SoundHeaders ReadHeaders(ByteSource& file) {
     return streams.Headers();
 }
 
-std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
+std::unique_ptr<SoundStream> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
     CheckIsOgg(*file, path);
     try {
         // The walk's packets are let go before the decoder puts its own together, so that a header is held only once.
@@ -159,7 +159,7 @@ std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::
             headers = streams.Headers();
             positioned = streams.Positioned();
         }
-        return std::make_unique<VorbisDecoder>(std::move(file), path, headers, std::move(positioned));
+        return std::make_unique<VorbisStream>(std::move(file), path, headers, std::move(positioned));
     } catch (const Refused& refused) {
         throw AssetError(path, refused.Reason);
     }

@@ -7,9 +7,9 @@
 
 #include <ogg/ogg.h>
 
-#include "engine/audio/DecodedSound.h"
 #include "engine/audio/OggPages.h"
 #include "engine/audio/SoundHeaders.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/VorbisHeaders.h"
 
 namespace Engine::OggVorbis {
@@ -63,6 +63,6 @@ SoundHeaders ReadHeaders(ByteSource& file);
 
 /// Walks the whole file as `ReadHeaders` does, then gives a decoder of it that reads it again from its start, forward
 /// only. Throws `AssetError` naming the path for a file that is refused, with the reason that `ReadSoundHeaders` gives.
-std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path);
+std::unique_ptr<SoundStream> Open(std::unique_ptr<ByteSource> file, const std::string& path);
 
 } // namespace Engine::OggVorbis

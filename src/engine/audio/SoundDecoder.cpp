@@ -57,7 +57,7 @@ void ReadOpening(OutputSound music, long seconds) {
 
 /// A sound's samples may claim any length, so it is decoded a piece at a time, and refused as soon as it has lasted
 /// longer than an effect may, whatever it claims.
-std::vector<float> DecodeWhole(std::unique_ptr<DecodedSound> sound, const std::string& path) {
+std::vector<float> DecodeWhole(std::unique_ptr<SoundStream> sound, const std::string& path) {
     const auto most = static_cast<std::uint64_t>(LongestEffectSeconds) * static_cast<std::uint64_t>(sound->Rate());
     OutputSound effect(std::move(sound), path, false);
     std::vector<float> samples;
@@ -80,17 +80,17 @@ bool OpenOutput() {
     return Mix_OpenAudioDevice(OutputRate, AUDIO_F32SYS, OutputChannels, BufferFrames, nullptr, 0) == 0;
 }
 
-std::unique_ptr<DecodedSound> Open(const std::string& path) {
+std::unique_ptr<SoundStream> Open(const std::string& path) {
     SDL_RWops* file = OpenAsset(path);
     if (!file) throw AssetError(path, SDL_GetError());
     return OpenSound(std::make_unique<FileBytes>(file), path);
 }
 
-std::unique_ptr<DecodedSound> Open(std::string_view bytes, const std::string& path) {
+std::unique_ptr<SoundStream> Open(std::string_view bytes, const std::string& path) {
     return OpenSound(std::make_unique<HeldBytes>(bytes), path);
 }
 
-OutputSound::OutputSound(std::unique_ptr<DecodedSound> sound, std::string path, bool isLooped)
+OutputSound::OutputSound(std::unique_ptr<SoundStream> sound, std::string path, bool isLooped)
     : _sound(std::move(sound)),
       _path(std::move(path)),
       _isLooped(isLooped),

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/DecodedSound.h"
+#include "engine/audio/SoundStream.h"
 
 struct _SDL_AudioStream;
 
@@ -32,14 +32,14 @@ constexpr int LongestEffectSeconds = 10;
 bool OpenOutput();
 
 /// The sound at the asset path, or in the bytes given for a file at the path, which must outlive it.
-std::unique_ptr<DecodedSound> Open(const std::string& path);
-std::unique_ptr<DecodedSound> Open(std::string_view bytes, const std::string& path);
+std::unique_ptr<SoundStream> Open(const std::string& path);
+std::unique_ptr<SoundStream> Open(std::string_view bytes, const std::string& path);
 
 /// A sound in the output's format from its first frame on, and, where it is looped, over again from its first frame
 /// once it ends, with nothing between.
 class OutputSound {
 public:
-    OutputSound(std::unique_ptr<DecodedSound> sound, std::string path, bool isLooped);
+    OutputSound(std::unique_ptr<SoundStream> sound, std::string path, bool isLooped);
     ~OutputSound();
     OutputSound(OutputSound&&) noexcept;
     OutputSound& operator=(OutputSound&&) noexcept;
@@ -56,7 +56,7 @@ private:
     void Put(std::span<const float> samples);
 
     /// None once a short loop is held whole.
-    std::unique_ptr<DecodedSound> _sound;
+    std::unique_ptr<SoundStream> _sound;
     std::string _path;
     bool _isLooped;
     bool _isHolding;

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/OggVorbis.h"
-#include "engine/audio/SoundKinds.h"
+#include "engine/audio/OtherKinds.h"
 #include "engine/audio/SoundReading.h"
 #include "engine/audio/WaveReader.h"
 #include "engine/storage/Assets.h"
@@ -73,10 +73,10 @@ constexpr std::size_t KindBytes = 1084;
 /// what it is.
 std::string_view CheckKind(BlockReader& reader, SoundType type) {
     const std::string start = reader.Start(KindBytes);
-    const std::string_view kind = SoundKinds::KindOf(start);
+    const std::string_view kind = OtherKinds::KindOf(start);
     if ((type == SoundType::Vorbis && kind == "Ogg") || (type == SoundType::Wave && kind == "a WAV")) return kind;
     if (kind.empty()) Refuse(fmt::format("it is not a sound that can be decoded, and {}", RuleOf(type)));
-    Refuse(fmt::format("it is {}, and {}", kind == "Ogg" ? SoundKinds::FirstCodecOf(start) : kind, RuleOf(type)));
+    Refuse(fmt::format("it is {}, and {}", kind == "Ogg" ? OtherKinds::FirstCodecOf(start) : kind, RuleOf(type)));
 }
 
 SoundHeaders Read(ByteSource& file, SoundType type) {
@@ -108,7 +108,7 @@ SoundHeaders ReadSoundHeaders(ByteSource& file, SoundType type) {
     }
 }
 
-std::unique_ptr<DecodedSound> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path) {
+std::unique_ptr<SoundStream> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path) {
     const SoundType type = TypeOf(path);
     try {
         BlockReader reader(*file);

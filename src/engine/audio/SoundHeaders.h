@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/DecodedSound.h"
+#include "engine/audio/SoundStream.h"
 
 namespace Engine {
 
@@ -65,6 +65,6 @@ SoundHeaders ReadSoundHeaders(ByteSource& file, SoundType type);
 /// Opens the sound to be decoded as what its name says it is, never as what its content looks like, once its headers
 /// are read as above: an ".ogg" as Ogg Vorbis and a ".wav" as a wave. Throws `AssetError` for a file that is refused,
 /// naming it and saying why.
-std::unique_ptr<DecodedSound> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path);
+std::unique_ptr<SoundStream> OpenSound(std::unique_ptr<ByteSource> file, const std::string& path);
 
 } // namespace Engine

@@ -149,7 +149,7 @@ float SampleOf(const unsigned char* bytes, const WaveFormat& format) {
     }
 }
 
-class WaveSound final : public DecodedSound {
+class WaveSound final : public SoundStream {
 public:
     WaveSound(std::unique_ptr<ByteSource> file, const std::string& path, const WaveLayout& layout)
         : _file(std::move(file)), _path(path), _layout(layout) {}
@@ -189,7 +189,7 @@ SoundHeaders ReadHeaders(BlockReader& reader) {
     return {format.Format, static_cast<int>(format.Channels), format.Rate, layout.Frames};
 }
 
-std::unique_ptr<DecodedSound> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
+std::unique_ptr<SoundStream> Open(std::unique_ptr<ByteSource> file, const std::string& path) {
     try {
         BlockReader reader(*file);
         const WaveLayout layout = WalkChunks(reader);

@@ -7,9 +7,9 @@ namespace Engine {
 
 /// The samples of one sound as its decoder gives them, a piece at a time from its first frame on, in floats of its own
 /// channels, interleaved, at its own rate.
-class DecodedSound {
+class SoundStream {
 public:
-    virtual ~DecodedSound() = default;
+    virtual ~SoundStream() = default;
 
     virtual int Channels() const = 0;
     virtual long Rate() const = 0;

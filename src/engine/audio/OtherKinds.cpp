@@ -1,9 +1,9 @@
-#include "engine/audio/SoundKinds.h"
+#include "engine/audio/OtherKinds.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace Engine::SoundKinds {
+namespace Engine::OtherKinds {
 namespace {
 
 bool Holds(std::string_view bytes, std::size_t place, std::string_view part) {
@@ -70,4 +70,4 @@ std::string_view FirstCodecOf(std::string_view start) {
     return CodecOf(body.substr(0, packet));
 }
 
-} // namespace Engine::SoundKinds
+} // namespace Engine::OtherKinds

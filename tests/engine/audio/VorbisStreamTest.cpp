@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::size_t MiB = 1 << 20;
 
-std::unique_ptr<DecodedSound> Open(std::string_view bytes) {
+std::unique_ptr<SoundStream> Open(std::string_view bytes) {
     return OggVorbis::Open(std::make_unique<HeldBytes>(bytes), "audio/Test.ogg");
 }
 
 /// Frames read a piece at a time, as the music hook asks for them, until the sound ends or there are this many.
-std::vector<float> ReadFrames(DecodedSound& sound, std::size_t most = SIZE_MAX, std::size_t pieceFrames = 700) {
+std::vector<float> ReadFrames(SoundStream& sound, std::size_t most = SIZE_MAX, std::size_t pieceFrames = 700) {
     const auto channels = static_cast<std::size_t>(sound.Channels());
     std::vector<float> all;
     std::vector<float> piece(pieceFrames * channels);
@@ -65,7 +65,7 @@ float PeakOf(const std::vector<float>& samples) {
 
 /// A loop's file drops the start of its first page, so that it decodes to the loop's frames exactly; and a file lasts
 /// what it decodes to, whatever follows its last page.
-TEST(VorbisDecoder, DecodesTheFramesThatTheEncoderWasGiven) {
+TEST(VorbisStream, DecodesTheFramesThatTheEncoderWasGiven) {
     const Synth::Sound sweep = Sweep(30'000);
     const std::string sound = Synth::ToVorbis(sweep, 6.0f, false);
     const std::string loop = Synth::ToVorbis(sweep, 6.0f, true);
@@ -91,7 +91,7 @@ TEST(VorbisDecoder, DecodesTheFramesThatTheEncoderWasGiven) {
     }
 }
 
-TEST(VorbisDecoder, DecodesEveryRateAndNumberOfChannelsThatTheEncoderWrites) {
+TEST(VorbisStream, DecodesEveryRateAndNumberOfChannelsThatTheEncoderWrites) {
     const Synth::Sound sweep = Sweep(20'000, 0.2f);
     for (const auto& [channels, rate] : {std::pair(1, 8000L), {8, 192'000L}, {6, 176'400L}, {2, 192'000L}}) {
         SCOPED_TRACE(fmt::format("{} channels at {} Hz", channels, rate));
@@ -104,7 +104,7 @@ TEST(VorbisDecoder, DecodesEveryRateAndNumberOfChannelsThatTheEncoderWrites) {
     }
 }
 
-TEST(VorbisDecoder, DecodesChainedStreamsInTurn) {
+TEST(VorbisStream, DecodesChainedStreamsInTurn) {
     const std::string first = Synth::ToVorbis(Sweep(20'000), 6.0f, false);
     const std::string second = Synth::ToVorbis(Sweep(9'000, 3.0f), 6.0f, false);
     std::vector<float> both = Reference(first);
@@ -115,7 +115,7 @@ TEST(VorbisDecoder, DecodesChainedStreamsInTurn) {
 
 /// A writer that keeps no positions gives every page -1, or 0, which would have the decoder trim the whole stream as
 /// padding.
-TEST(VorbisDecoder, PlaysAStreamWhosePagesGiveNoPositionsWhole) {
+TEST(VorbisStream, PlaysAStreamWhosePagesGiveNoPositionsWhole) {
     const std::string sound = Synth::ToVorbis(Sweep(30'000), 6.0f, false);
     const std::vector<float> reference = Reference(sound);
     for (const std::int64_t position : {-1, 0}) {
@@ -127,7 +127,7 @@ TEST(VorbisDecoder, PlaysAStreamWhosePagesGiveNoPositionsWhole) {
 }
 
 /// The sound of a missing page is lost, and the rest plays on as it would have.
-TEST(VorbisDecoder, PassesOverAMissingPage) {
+TEST(VorbisStream, PassesOverAMissingPage) {
     const std::string sound = Synth::ToVorbis(Noise(100'000), 6.0f, false);
     const std::vector<float> reference = Reference(sound);
     const std::size_t pages = PagePlaces(sound).size();
@@ -140,7 +140,7 @@ TEST(VorbisDecoder, PassesOverAMissingPage) {
 }
 
 /// A loop starts again at the first frame, and gives the same frames each time round, however the reads fall.
-TEST(VorbisDecoder, GoesOnPastTheEndOfALoopWithTheSameFrames) {
+TEST(VorbisStream, GoesOnPastTheEndOfALoopWithTheSameFrames) {
     const std::string loop = Synth::ToVorbis(Sweep(30'000), 6.0f, true);
     const std::string chained = Chained({loop, Synth::ToVorbis(Sweep(9'000, 3.0f), 6.0f, false)});
     for (const std::string& bytes : {loop, chained}) {

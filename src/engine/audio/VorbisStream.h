@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/DecodedSound.h"
 #include "engine/audio/OggVorbis.h"
+#include "engine/audio/SoundStream.h"
 
 namespace Engine {
 
@@ -14,14 +14,14 @@ namespace Engine {
 /// at a time, and its headers checked by the readers of `VorbisHeaders` before the decoder sees them. A loop starts the
 /// file again from its first page, so nothing is ever sought. A sound lasts what it decodes to: the positions that
 /// pages give may only trim the start of a stream and the end of its last block, as its encoder meant them to.
-class VorbisDecoder final : public DecodedSound {
+class VorbisStream final : public SoundStream {
 public:
     /// `headers` and `positioned` are what `OggVorbis::Streams` found in a walk over the whole file.
-    VorbisDecoder(std::unique_ptr<ByteSource> file, std::string path, const SoundHeaders& headers,
-                  std::vector<bool> positioned);
-    ~VorbisDecoder() override;
-    VorbisDecoder(const VorbisDecoder&) = delete;
-    VorbisDecoder& operator=(const VorbisDecoder&) = delete;
+    VorbisStream(std::unique_ptr<ByteSource> file, std::string path, const SoundHeaders& headers,
+                 std::vector<bool> positioned);
+    ~VorbisStream() override;
+    VorbisStream(const VorbisStream&) = delete;
+    VorbisStream& operator=(const VorbisStream&) = delete;
 
     int Channels() const override { return _channels; }
     long Rate() const override { return _rate; }

@@ -1,4 +1,4 @@
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/VorbisStream.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// The decoder of one stream: its headers first, then its packets of sound.
-class VorbisDecoder::Synthesis {
+class VorbisStream::Synthesis {
 public:
     Synthesis() {
         vorbis_info_init(&_info);
@@ -55,8 +55,8 @@ private:
     bool _isReady = false;
 };
 
-VorbisDecoder::VorbisDecoder(std::unique_ptr<ByteSource> file, std::string path, const SoundHeaders& headers,
-                             std::vector<bool> positioned)
+VorbisStream::VorbisStream(std::unique_ptr<ByteSource> file, std::string path, const SoundHeaders& headers,
+                           std::vector<bool> positioned)
     : _file(std::move(file)),
       _path(std::move(path)),
       _channels(headers.Channels),
@@ -65,9 +65,9 @@ VorbisDecoder::VorbisDecoder(std::unique_ptr<ByteSource> file, std::string path,
     Begin();
 }
 
-VorbisDecoder::~VorbisDecoder() = default;
+VorbisStream::~VorbisStream() = default;
 
-std::size_t VorbisDecoder::Read(std::span<float> interleaved) {
+std::size_t VorbisStream::Read(std::span<float> interleaved) {
     try {
         return Decode(interleaved);
     } catch (const SoundReading::Refused& refused) {
@@ -75,7 +75,7 @@ std::size_t VorbisDecoder::Read(std::span<float> interleaved) {
     }
 }
 
-void VorbisDecoder::Restart() {
+void VorbisStream::Restart() {
     try {
         Begin();
     } catch (const SoundReading::Refused& refused) {
@@ -84,7 +84,7 @@ void VorbisDecoder::Restart() {
 }
 
 /// The first stream's decoder is made at once, so that one that the decoder cannot take fails the opening.
-void VorbisDecoder::Begin() {
+void VorbisStream::Begin() {
     _synthesis.reset();
     _streams.reset();
     _streams = std::make_unique<OggVorbis::Streams>(*_file);
@@ -93,7 +93,7 @@ void VorbisDecoder::Begin() {
     }
 }
 
-std::size_t VorbisDecoder::Decode(std::span<float> interleaved) {
+std::size_t VorbisStream::Decode(std::span<float> interleaved) {
     const std::size_t channels = static_cast<std::size_t>(_channels);
     const std::size_t wanted = interleaved.size() / channels;
     std::size_t frames = 0;
@@ -115,7 +115,7 @@ std::size_t VorbisDecoder::Decode(std::span<float> interleaved) {
     return frames;
 }
 
-bool VorbisDecoder::TakePacket() {
+bool VorbisStream::TakePacket() {
     if (_hasEnded) return false;
     ogg_packet packet;
     if (!_streams->Next(packet)) {
