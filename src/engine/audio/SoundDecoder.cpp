@@ -14,6 +14,11 @@ namespace {
 constexpr int BufferFrames = 512;
 constexpr int FrameBytes = OutputChannels * static_cast<int>(sizeof(float));
 
+/// A loop this short is held whole once it is decoded, and played from there: a decoder that begins again sets itself
+/// up from the headers, and with the largest codebooks that takes far longer than a short loop lasts. At 8 channels
+/// and 192 kHz it holds 12 MiB.
+constexpr std::uint64_t HeldLoopSeconds = 2;
+
 /// A file as the readers take it, a block at a time.
 class FileBytes final : public ByteSource {
 public:
@@ -86,12 +91,17 @@ std::unique_ptr<SoundStream> Open(std::string_view bytes, const std::string& pat
 }
 
 OutputSound::OutputSound(std::unique_ptr<SoundStream> sound, std::string path, bool isLooped)
-    : _sound(std::move(sound)), _path(std::move(path)), _isLooped(isLooped), _converter(nullptr, SDL_FreeAudioStream) {
+    : _sound(std::move(sound)),
+      _path(std::move(path)),
+      _isLooped(isLooped),
+      _isHolding(isLooped),
+      _channels(static_cast<std::size_t>(_sound->Channels())),
+      _converter(nullptr, SDL_FreeAudioStream) {
     SDL_ClearError();
     _converter.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(_sound->Channels()),
                                         static_cast<int>(_sound->Rate()), AUDIO_F32SYS, OutputChannels, OutputRate));
     if (!_converter) throw Undecodable(_path, SDL_GetError());
-    _samples.resize(PieceFrames * static_cast<std::size_t>(_sound->Channels()));
+    _samples.resize(PieceFrames * _channels);
 }
 
 OutputSound::~OutputSound() = default;
@@ -110,22 +120,41 @@ std::size_t OutputSound::Read(std::span<float> stereo) {
 /// A loop goes on from the end of the sound into its first frame within the converter, so that nothing between them
 /// is heard.
 void OutputSound::Decode() {
+    if (!_sound) return PutHeld();
     const std::size_t frames = _sound->Read(_samples);
     _soundFrames += frames;
+    const std::span<const float> samples = std::span(_samples).first(frames * _channels);
     if (frames > 0) {
-        SDL_ClearError();
-        const auto bytes = static_cast<int>(frames * static_cast<std::size_t>(_sound->Channels()) * sizeof(float));
-        if (SDL_AudioStreamPut(_converter.get(), _samples.data(), bytes) != 0) throw Undecodable(_path, SDL_GetError());
+        Put(samples);
+        if (_isHolding && _soundFrames <= HeldLoopSeconds * static_cast<std::uint64_t>(_sound->Rate())) {
+            _held.insert(_held.end(), samples.begin(), samples.end());
+        } else {
+            _isHolding = false;
+            _held = {};
+        }
         return;
     }
     if (_soundFrames == 0) throw AssetError(_path, "it holds no samples");
-    if (_isLooped) {
+    if (_isLooped && _isHolding) {
+        _sound.reset();
+    } else if (_isLooped) {
         _sound->Restart();
         _soundFrames = 0;
-        return;
+    } else {
+        SDL_AudioStreamFlush(_converter.get());
+        _hasEnded = true;
     }
-    SDL_AudioStreamFlush(_converter.get());
-    _hasEnded = true;
+}
+
+/// At least a piece's worth of the sound held, however short it is.
+void OutputSound::PutHeld() {
+    for (std::size_t put = 0; put < _samples.size(); put += _held.size()) Put(_held);
+}
+
+void OutputSound::Put(std::span<const float> samples) {
+    SDL_ClearError();
+    if (SDL_AudioStreamPut(_converter.get(), samples.data(), static_cast<int>(samples.size_bytes())) != 0)
+        throw Undecodable(_path, SDL_GetError());
 }
 
 OutputSound OpenMusic(const std::string& path, bool isLooped) {

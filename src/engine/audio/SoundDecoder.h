@@ -52,12 +52,18 @@ public:
 
 private:
     void Decode();
+    void PutHeld();
+    void Put(std::span<const float> samples);
 
+    /// None once a short loop is held whole.
     std::unique_ptr<SoundStream> _sound;
     std::string _path;
     bool _isLooped;
+    bool _isHolding;
+    std::size_t _channels;
     std::unique_ptr<_SDL_AudioStream, void (*)(_SDL_AudioStream*)> _converter;
     std::vector<float> _samples;
+    std::vector<float> _held;
     std::uint64_t _soundFrames = 0;
     bool _hasEnded = false;
 };

@@ -75,38 +75,39 @@ std::vector<float> Decoded(const std::string& bytes, const std::string& path, st
 
 /// A loop is the whole of the sound, and then the whole again, with nothing between: whatever a wave's other chunks
 /// or the tags of Ogg Vorbis say of loops, and whatever a part of a frame at a wave's end would add, nothing is heard
-/// but the sound.
+/// but the sound. A short sound is held whole for its loop, and a longer one decoded again from its start.
 TEST(MusicStream, LoopsTheWholeSoundWithNothingBetweenWhateverItsTagsOrOtherChunksSay) {
-    constexpr std::size_t Frames = 4000;
-    const Synth::Sound tone = Tone(Frames, Rate, 430.0);
-    const std::string wave = WaveAt(tone, Rate);
-    const std::string vorbis = Synth::ToVorbis(tone, 6.0f, false);
-    const std::vector<float> waveSound = SamplesOf(wave, Frames);
-    const std::vector<float> vorbisSound = Decoded(vorbis, "audio/Music.ogg", Frames);
-    const std::tuple<std::string, std::string, const std::vector<float>*> cases[] = {
-        {"a plain wave", wave, &waveSound},
-        {"a loop of its first frame", WithChunk(wave, "smpl", SamplerChunk(1, {{0, 1}})), &waveSound},
-        {"2^31 loops claimed", WithChunk(wave, "smpl", SamplerChunk(1u << 31, {})), &waveSound},
-        {"half a frame more", WithHalfAFrame(wave), &waveSound},
-        {"a title claiming 16 MiB", WithChunk(wave, "id3 ", Id3TitleClaiming16MiB()), &waveSound},
-        {"a title without its end", WithChunk(wave, "LIST", TitleWithoutItsEnd()), &waveSound},
-        {"an odd chunk, padded", WithChunk(wave, "iXML", std::string(4691, 'x')), &waveSound},
-        {"Vorbis", vorbis, &vorbisSound},
-        {"Vorbis tagged with a loop of its first frame", WithComments(vorbis, {"LOOPSTART=0", "LOOPLENGTH=1"}),
-         &vorbisSound},
-    };
-    for (const auto& [name, bytes, sound] : cases) {
-        SCOPED_TRACE(name);
-        const std::string path = bytes.starts_with("OggS") ? "audio/Music.ogg" : Path;
-        const AssetsFolder folder;
-        folder.Write(path, bytes);
-        MusicStream stream;
-        stream.Start(path, true, 1.0f);
+    for (const std::size_t frames : {std::size_t{4000}, 5 * Rate / 2}) {
+        const Synth::Sound tone = Tone(frames, Rate, 430.0);
+        const std::string wave = WaveAt(tone, Rate);
+        const std::string vorbis = Synth::ToVorbis(tone, 6.0f, false);
+        const std::vector<float> waveSound = SamplesOf(wave, frames);
+        const std::vector<float> vorbisSound = Decoded(vorbis, "audio/Music.ogg", frames);
+        const std::tuple<std::string, std::string, const std::vector<float>*> cases[] = {
+            {"a plain wave", wave, &waveSound},
+            {"a loop of its first frame", WithChunk(wave, "smpl", SamplerChunk(1, {{0, 1}})), &waveSound},
+            {"2^31 loops claimed", WithChunk(wave, "smpl", SamplerChunk(1u << 31, {})), &waveSound},
+            {"half a frame more", WithHalfAFrame(wave), &waveSound},
+            {"a title claiming 16 MiB", WithChunk(wave, "id3 ", Id3TitleClaiming16MiB()), &waveSound},
+            {"a title without its end", WithChunk(wave, "LIST", TitleWithoutItsEnd()), &waveSound},
+            {"an odd chunk, padded", WithChunk(wave, "iXML", std::string(4691, 'x')), &waveSound},
+            {"Vorbis", vorbis, &vorbisSound},
+            {"Vorbis tagged with a loop of its first frame", WithComments(vorbis, {"LOOPSTART=0", "LOOPLENGTH=1"}),
+             &vorbisSound},
+        };
+        for (const auto& [name, bytes, sound] : cases) {
+            SCOPED_TRACE(fmt::format("{} of {} frames", name, frames));
+            const std::string path = bytes.starts_with("OggS") ? "audio/Music.ogg" : Path;
+            const AssetsFolder folder;
+            folder.Write(path, bytes);
+            MusicStream stream;
+            stream.Start(path, true, 1.0f);
 
-        const std::vector<float> heard = Pull(stream, FadeFrames + 3 * Frames);
-        ASSERT_EQ(heard.size(), 2 * (FadeFrames + 3 * Frames));
-        EXPECT_EQ(Misheard(heard, *sound), 0u);
-        EXPECT_GT(Level(heard, 0, FadeFrames), 0.1f);
+            const std::vector<float> heard = Pull(stream, FadeFrames + 2 * frames);
+            ASSERT_EQ(heard.size(), 2 * (FadeFrames + 2 * frames));
+            EXPECT_EQ(Misheard(heard, *sound), 0u);
+            EXPECT_GT(Level(heard, 0, FadeFrames), 0.1f);
+        }
     }
 }
 
